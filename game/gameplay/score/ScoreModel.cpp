@@ -141,9 +141,10 @@ void ScoreModel::OnSaving(ScoreRecord& record) const {
 void ScoreModel::OnLoadGameData(const ScoreRecord& record) {
   _hasShowBestScore = record.IsBreakBestScore;
   _hasShowATBestScore = record.IsShowNewAllTimeBestScore;
-  _score.Set(record.Score);
-  _earnedCoins.Set(record.EarnedCoins);
-  _earnedStars.Set(record.EarnedStars);
+  // A tampered or damaged record must not bring negative counts into the hundreds arithmetic.
+  _score.Set(std::max(0, record.Score));
+  _earnedCoins.Set(std::max(0, record.EarnedCoins));
+  _earnedStars.Set(std::max(0, record.EarnedStars));
   _pendingBoardCleared = 0;
   _bestScoreLabel = _leaderboardBest;
   updateScoreText();
