@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/gameplay/bot/AutoGame.h"
 #include "game/gameplay/board/PlainFit.h"
+#include "game/gameplay/bot/AutoGame.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ void BM_PlainGetAvailableIndexes_Tray(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     const Position& p = positions[i++ % positions.size()];
-    for (const BlockModel& block : p.tray) benchmark::DoNotOptimize(PlainFit::GetAvailableIndexes(p.board, block));
+    for (const BlockModel& block : p.tray)
+      benchmark::DoNotOptimize(PlainFit::GetAvailableIndexes(p.board, block));
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
   state.SetLabel("trays");

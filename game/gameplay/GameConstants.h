@@ -59,10 +59,12 @@ struct GameConstants {
   struct ResourcePaths {
     // Theme assets, loaded one per frame in this order; the theme list shows them in this order too.
     static constexpr std::array<std::string_view, 12> Themes = {
-        "themes/xmas/xmas",       "themes/neon/neon",           "themes/wood/wood",
-        "themes/classic/classic", "themes/dynamic/dynamic",     "themes/lively/lively",
-        "themes/moonlight/moonlight", "themes/fourthofjuly/fourthofjuly", "themes/coffee/coffee",
-        "themes/autumn/autumn",   "themes/green/green",         "themes/winter/winter"};
+        "themes/xmas/xmas",           "themes/neon/neon",
+        "themes/wood/wood",           "themes/classic/classic",
+        "themes/dynamic/dynamic",     "themes/lively/lively",
+        "themes/moonlight/moonlight", "themes/fourthofjuly/fourthofjuly",
+        "themes/coffee/coffee",       "themes/autumn/autumn",
+        "themes/green/green",         "themes/winter/winter"};
   };
 
   // Record file names, each appended to the persistent data folder.

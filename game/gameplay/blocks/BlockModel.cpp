@@ -20,6 +20,7 @@ std::vector<BoardIndex> BlockModel::Footprint(int row, int col) const {
   if (!HasShape()) return cells;
   const ShapeInfo& shape = Shape();
   cells.reserve(static_cast<std::size_t>(shape.CellCount));
-  for (int n = 0; n < shape.CellCount; ++n) cells.push_back({row + shape.CellRow[n], col + shape.CellColumn[n]});
+  for (int n = 0; n < shape.CellCount; ++n)
+    cells.push_back({row + shape.CellRow[n], col + shape.CellColumn[n]});
   return cells;
 }

@@ -72,7 +72,8 @@ constexpr ShapeInfo Build(const BlockMatrix& matrix) {
 // The facts of every type.
 constexpr std::array<ShapeInfo, 23> BuildAll() {
   std::array<ShapeInfo, 23> all{};
-  for (int type = 0; type < BlockHelper::GetBlockCount(); ++type) all[type] = Build(BlockHelper::BlockData[type]);
+  for (int type = 0; type < BlockHelper::GetBlockCount(); ++type)
+    all[type] = Build(BlockHelper::BlockData[type]);
   return all;
 }
 
@@ -82,4 +83,6 @@ constexpr std::array<ShapeInfo, 23> BuildAll() {
 inline constexpr std::array<ShapeInfo, 23> ShapeTable = ShapeTableDetail::BuildAll();
 
 // The facts of one type (any integer, reduced modulo 23).
-inline const ShapeInfo& ShapeOf(int type) { return ShapeTable[BlockHelper::NormalizeType(type)]; }
+inline const ShapeInfo& ShapeOf(int type) {
+  return ShapeTable[BlockHelper::NormalizeType(type)];
+}

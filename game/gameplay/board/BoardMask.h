@@ -17,19 +17,27 @@ inline constexpr int Columns = 10;
 inline constexpr int Cells = Rows * Columns;
 
 // The bit index of a board position.
-constexpr int IndexOf(int row, int col) { return row * Columns + col; }
+constexpr int IndexOf(int row, int col) {
+  return row * Columns + col;
+}
 
 // A mask with only the given position set.
-constexpr Mask Bit(int index) { return Mask{1} << index; }
+constexpr Mask Bit(int index) {
+  return Mask{1} << index;
+}
 
 // Every position of the board.
 inline constexpr Mask AllCells = (Mask{1} << Cells) - 1;
 
 // True when the position's bit is set.
-constexpr bool Test(Mask m, int index) { return ((m >> index) & 1) != 0; }
+constexpr bool Test(Mask m, int index) {
+  return ((m >> index) & 1) != 0;
+}
 
 // Shifts so that bit (i + offset) of the source lands on bit i; negative offsets shift the other way.
-constexpr Mask ShiftDown(Mask m, int offset) { return offset >= 0 ? m >> offset : m << -offset; }
+constexpr Mask ShiftDown(Mask m, int offset) {
+  return offset >= 0 ? m >> offset : m << -offset;
+}
 
 // Number of set positions.
 constexpr int Count(Mask m) {
@@ -51,7 +59,9 @@ constexpr void ForEach(Mask m, Visit&& visit) {
 }
 
 // The full mask of one row.
-constexpr Mask RowMask(int row) { return ((Mask{1} << Columns) - 1) << (row * Columns); }
+constexpr Mask RowMask(int row) {
+  return ((Mask{1} << Columns) - 1) << (row * Columns);
+}
 
 // The full mask of one column.
 constexpr Mask ColumnMask(int col) {

@@ -47,7 +47,8 @@ bool BoardModel::CanPutBlockAt(const BlockModel& block, int row, int col) const 
   if (!block.HasShape() || !onBoard(row, col)) return false;
   const int index = BoardBits::IndexOf(row, col);
   const ShapeInfo& shape = block.Shape();
-  return BoardBits::Test(shape.ValidAnchors, index) && (shape.Footprints[static_cast<size_t>(index)] & _occupied) == 0;
+  return BoardBits::Test(shape.ValidAnchors, index) &&
+         (shape.Footprints[static_cast<size_t>(index)] & _occupied) == 0;
 }
 
 Mask BoardModel::AvailableMask(int type) const {
@@ -55,7 +56,8 @@ Mask BoardModel::AvailableMask(int type) const {
   const Mask free = ~_occupied & BoardBits::AllCells;
   // An anchor fits when the position of every cell, found at its fixed bit offset, is free.
   Mask fits = shape.ValidAnchors;
-  for (int n = 0; n < shape.CellCount && fits != 0; ++n) fits &= BoardBits::ShiftDown(free, shape.CellOffset[n]);
+  for (int n = 0; n < shape.CellCount && fits != 0; ++n)
+    fits &= BoardBits::ShiftDown(free, shape.CellOffset[n]);
   return fits;
 }
 
@@ -125,15 +127,16 @@ bool BoardModel::PutBlockAt(const BlockModel& block, int row, int col, int& remo
     for (int r : result.FullRows)
       for (int c = 0; c < BoardBits::Columns; ++c) {
         const int index = BoardBits::IndexOf(r, c);
-        result.RemovedCells.push_back({r, c, _types[static_cast<size_t>(index)], true, static_cast<float>(c) * step});
+        result.RemovedCells.push_back(
+            {r, c, _types[static_cast<size_t>(index)], true, static_cast<float>(c) * step});
         setCell(index, EmptyType);
       }
     for (int c : result.FullColumns)
       for (int r = 0; r < BoardBits::Rows; ++r) {
         const int index = BoardBits::IndexOf(r, c);
         if (!BoardBits::Test(_occupied, index)) continue;  // crossings went with their row
-        result.RemovedCells.push_back(
-            {r, c, _types[static_cast<size_t>(index)], false, static_cast<float>(BoardBits::Rows - 1 - r) * step});
+        result.RemovedCells.push_back({r, c, _types[static_cast<size_t>(index)], false,
+                                       static_cast<float>(BoardBits::Rows - 1 - r) * step});
         setCell(index, EmptyType);
       }
     result.BoardEmptied = _occupied == 0;
@@ -159,7 +162,8 @@ void BoardModel::loadBoard(const BoardGrid& grid) {
       }
       setCell(BoardBits::IndexOf(static_cast<int>(r), static_cast<int>(c)), BlockHelper::NormalizeType(type));
     }
-  if (ignored > 0) engine::Log::Warning("Board: {} stored cells had a negative type and were left empty", ignored);
+  if (ignored > 0)
+    engine::Log::Warning("Board: {} stored cells had a negative type and were left empty", ignored);
 }
 
 void BoardModel::OnLoadGameData(const BoardRecord& record) {

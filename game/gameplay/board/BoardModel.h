@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/gameplay/Event.h"
+#include "game/gameplay/RulesEvent.h"
 #include "game/gameplay/blocks/BlockModel.h"
 #include "game/gameplay/board/BoardMask.h"
 #include "game/gameplay/board/Placement.h"
@@ -72,7 +72,7 @@ class BoardModel {
   int ClearedBlocks() const { return _clearedBlocks; }
 
   // Raised once per placement with (block, full rows, full columns, lines removed).
-  Event<const BlockModel&, int, int, int> OnTileChanged;
+  RulesEvent<const BlockModel&, int, int, int> OnTileChanged;
 
   // Replaces the cells by those of the grid (ClearedBlocks untouched). Missing rows or cells are empty,
   // negative types are empty and types past the catalogue are reduced modulo 23.

@@ -1,7 +1,8 @@
 #include "game/gameplay/bot/AutoGame.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "game/gameplay/bot/GreedyPlayer.h"
 
@@ -31,7 +32,8 @@ void AutoGame::checkAfterPlacement(int cellCount) {
   _cellsPlaced += cellCount;
   _cellsRemoved += static_cast<int>(result.RemovedCells.size());
   if (result.ClearedCells != static_cast<int>(result.RemovedCells.size()))
-    fail(fmt::format("{} cells counted as cleared but {} removed", result.ClearedCells, result.RemovedCells.size()));
+    fail(fmt::format("{} cells counted as cleared but {} removed", result.ClearedCells,
+                     result.RemovedCells.size()));
   if (_board.CellCountOnBoard() != _cellsPlaced - _cellsRemoved)
     fail(fmt::format("{} cells on the board, expected {} placed - {} removed", _board.CellCountOnBoard(),
                      _cellsPlaced, _cellsRemoved));
@@ -46,7 +48,8 @@ void AutoGame::checkAfterPlacement(int cellCount) {
       fail(fmt::format("line {} stayed full", i));
   _expectedScore += cellCount + lines * 10 * (lines >= 3 ? lines - 1 : 1);
   _coins += _score.LastScore().WalletCoins;
-  if (result.BoardEmptied != _board.IsEmptyBoard() && lines > 0) fail("board-emptied flag disagrees with the board");
+  if (result.BoardEmptied != _board.IsEmptyBoard() && lines > 0)
+    fail("board-emptied flag disagrees with the board");
   if (_score.LastScore().BoardClearedBonusDue) {
     // The bonus lands one second later; the bot waits that long before its next move.
     const BoardClearedBonus bonus = _score.ApplyBoardClearedBonus();

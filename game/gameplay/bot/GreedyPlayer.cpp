@@ -6,7 +6,9 @@ namespace {
 
 using BoardBits::Mask;
 
-constexpr Mask columnMask(int col) { return BoardBits::ColumnMask(col); }
+constexpr Mask columnMask(int col) {
+  return BoardBits::ColumnMask(col);
+}
 
 constexpr Mask NotFirstColumn = BoardBits::AllCells & ~columnMask(0);
 constexpr Mask NotLastColumn = BoardBits::AllCells & ~columnMask(BoardBits::Columns - 1);
@@ -39,7 +41,8 @@ int GreedyPlayer::Evaluate(Mask occupied, int lines) {
   const Mask horizontalEdges = (free ^ (free >> 1)) & NotLastColumn;
   const Mask verticalEdges = (free ^ (free >> BoardBits::Columns)) & NotLastRow;
   const Mask freeNeighbour = ((free >> 1) & NotLastColumn) | ((free << 1) & NotFirstColumn) |
-                             (free >> BoardBits::Columns) | ((free << BoardBits::Columns) & BoardBits::AllCells);
+                             (free >> BoardBits::Columns) |
+                             ((free << BoardBits::Columns) & BoardBits::AllCells);
   const Mask isolated = free & ~freeNeighbour;
   return 100 * lines - BoardBits::Count(horizontalEdges) - BoardBits::Count(verticalEdges) -
          10 * BoardBits::Count(isolated);

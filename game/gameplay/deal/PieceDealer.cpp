@@ -27,7 +27,9 @@ PieceDealer& PieceDealer::Shared() {
   return shared;
 }
 
-void PieceDealer::SetHasLBlockSource(HasLBlockSource source) { hasLBlockSource() = std::move(source); }
+void PieceDealer::SetHasLBlockSource(HasLBlockSource source) {
+  hasLBlockSource() = std::move(source);
+}
 
 bool PieceDealer::HasLBlock() {
   const auto& source = hasLBlockSource();

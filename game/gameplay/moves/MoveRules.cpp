@@ -42,7 +42,8 @@ MoveDecision MoveRules::doGameover(float delay, const MoveCheckInputs& inputs) {
 }
 
 std::optional<int> MoveRules::FindRotationThatFits(const BoardModel& board, int type) {
-  for (int rotated = BlockHelper::RotateBlock(type); rotated != type; rotated = BlockHelper::RotateBlock(rotated))
+  for (int rotated = BlockHelper::RotateBlock(type); rotated != type;
+       rotated = BlockHelper::RotateBlock(rotated))
     if (board.AvailableMask(rotated) != 0) return rotated;
   return std::nullopt;
 }

@@ -8,8 +8,9 @@
 void ScoreModel::Init(BoardModel& board) {
   CleanUp();
   _board = &board;
-  _subscription = board.OnTileChanged.Subscribe(
-      [this](const BlockModel& block, int row, int col, int lines) { onTileChanged(block, row, col, lines); });
+  _subscription = board.OnTileChanged.Subscribe([this](const BlockModel& block, int row, int col, int lines) {
+    onTileChanged(block, row, col, lines);
+  });
 }
 
 void ScoreModel::CleanUp() {
@@ -59,7 +60,8 @@ const PlacementScore& ScoreModel::ScorePlacement(int cellCount, int fullRows, in
     ++_pendingBoardCleared;
   }
   s.Diamonds = addScore(s.CellPoints + s.LinePoints);
-  s.ComboBonus = Config::DiamondExtractCombo[static_cast<size_t>(std::clamp(n, 0, Config::MaxLinesPerPlacement))];
+  s.ComboBonus =
+      Config::DiamondExtractCombo[static_cast<size_t>(std::clamp(n, 0, Config::MaxLinesPerPlacement))];
   s.Bonus = s.Diamonds + s.ComboBonus;
   if (s.Bonus > 0) {
     if (_isTournamentMode) {

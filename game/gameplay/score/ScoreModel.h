@@ -1,7 +1,7 @@
 // The score rules of a game: points, bonus coins or stars, streaks and best-score announcements.
 #pragma once
 
-#include "game/gameplay/Event.h"
+#include "game/gameplay/RulesEvent.h"
 #include "game/gameplay/blocks/BlockModel.h"
 #include "game/gameplay/score/ScoreValue.h"
 
@@ -116,15 +116,15 @@ class ScoreModel {
   void OnLoadGameData(const ScoreRecord& record);
 
   // The score passed the leaderboard best for the first time in this game.
-  Event<> OnNewBestScore;
+  RulesEvent<> OnNewBestScore;
   // The score passed the all-time best for the first time in this game (raised before OnNewBestScore).
-  Event<> OnNewATBestScore;
+  RulesEvent<> OnNewATBestScore;
   // Tournament stars of the game changed.
-  Event<> OnUpdateStar;
+  RulesEvent<> OnUpdateStar;
   // Fifth single-line clear in a row; true when the streak was of columns.
-  Event<bool> OnClear5Lines;
+  RulesEvent<bool> OnClear5Lines;
   // The score changed (the labels redraw).
-  Event<int> OnScoreChanged;
+  RulesEvent<int> OnScoreChanged;
 
  private:
   // Refreshes the best label and raises the announcements that are due.

@@ -41,8 +41,8 @@ TEST(BlockHelper, BlockHeightsLiftTallLShapesLikeTwoRowBlocks) {
 }
 
 TEST(BlockHelper, RotationFollowsTheCyclesAndFixedTypesStay) {
-  const std::pair<int, int> cases[] = {{17, 17}, {9, 12}, {14, 13}, {22, 19}, {5, 1}, {1, 5},
-                                       {12, 11}, {13, 15}, {0, 0},  {18, 18}, {8, 4}, {23, 23}};
+  const std::pair<int, int> cases[] = {{17, 17}, {9, 12},  {14, 13}, {22, 19}, {5, 1}, {1, 5},
+                                       {12, 11}, {13, 15}, {0, 0},   {18, 18}, {8, 4}, {23, 23}};
   for (auto [from, to] : cases) EXPECT_EQ(BlockHelper::RotateBlock(from), to) << "from " << from;
 }
 

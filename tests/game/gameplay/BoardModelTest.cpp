@@ -17,7 +17,8 @@ struct CountCase {
 
 TEST(BoardModel, PositionCountsOnTheEmptyBoard) {
   const CountCase cases[] = {
-      {0, 100, 0, 9, 0, 9}, {4, 60, 0, 9, 2, 7}, {3, 70, 0, 9, 1, 7}, {17, 81, 0, 8, 0, 8}, {18, 64, 1, 8, 1, 8},
+      {0, 100, 0, 9, 0, 9}, {4, 60, 0, 9, 2, 7},  {3, 70, 0, 9, 1, 7},
+      {17, 81, 0, 8, 0, 8}, {18, 64, 1, 8, 1, 8},
   };
   const BoardModel board;
   for (const CountCase& c : cases) {
@@ -154,7 +155,7 @@ TEST(BoardModel, SaveAndLoadKeepTypesAndClearedBlocks) {
 }
 
 TEST(BoardModel, BadStoredCellsNeverBreakTheBoard) {
-  BoardGrid grid = {{-7, 23, 99}, {5}};  // short rows, a negative type and types past the catalogue
+  BoardGrid grid = {{-7, 23, 99}, {5}};      // short rows, a negative type and types past the catalogue
   grid.resize(12, std::vector<int>(12, 1));  // and rows and columns beyond the board
   BoardModel board;
   board.loadBoard(grid);

@@ -9,8 +9,8 @@ constexpr int E = MoveRules::EmptySlot;
 
 // 40 free cells, but no empty 3 x 3 area anywhere.
 BoardModel noSquareBoard() {
-  return BoardFromText({"..#..#..#.", "..#..#..#.", "#########.", "..#..#..#.", "..#..#..#.",
-                        "#########.", "..#..#..#.", "..#..#..#.", "#########.", ".........."});
+  return BoardFromText({"..#..#..#.", "..#..#..#.", "#########.", "..#..#..#.", "..#..#..#.", "#########.",
+                        "..#..#..#.", "..#..#..#.", "#########.", ".........."});
 }
 
 // Only horizontal room: the single free row 9.
@@ -28,8 +28,11 @@ TEST(MoveRules, ContinueNeedsItUnusedAndFiftyCoinsOrAnAdvert) {
     int coins;
     bool advert, used, allowed;
   };
-  const Case cases[] = {{49, false, false, false}, {50, false, false, true}, {0, true, false, true},
-                        {500, true, true, false},  {49, true, false, true}};
+  const Case cases[] = {{49, false, false, false},
+                        {50, false, false, true},
+                        {0, true, false, true},
+                        {500, true, true, false},
+                        {49, true, false, true}};
   for (const Case& c : cases)
     EXPECT_EQ(MoveRules::canPlayOMC(c.coins, c.advert, c.used), c.allowed) << c.coins << c.advert << c.used;
 }
@@ -58,7 +61,8 @@ TEST(MoveRules, OutcomesOfTheMoveCheck) {
   // The continue is offered once per game, also when the used mark came back from a saved game.
   MoveCheckInputs afterRestore = rich;
   afterRestore.ContinueUsed = offer.ContinueUsed;
-  EXPECT_EQ(MoveRules::checkAvailableSlots(board, onlySquare, 0, afterRestore).Outcome, MoveOutcome::GameOver);
+  EXPECT_EQ(MoveRules::checkAvailableSlots(board, onlySquare, 0, afterRestore).Outcome,
+            MoveOutcome::GameOver);
 
   MoveCheckInputs firstGame = poor;
   firstGame.LeaderboardBest = 0;
@@ -87,8 +91,9 @@ TEST(MoveRules, RotationsAreNotTriedButSuggested) {
 
 TEST(MoveRules, HintPicksTheFirstSlotWithExactlyOnePosition) {
   // Free: two 2 x 2 corners' worth at the top left, a 1 x 3 gap at the top right, single holes below.
-  const BoardModel board = BoardFromText({"..#####...", "..########", "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.",
-                                          ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#"});
+  const BoardModel board =
+      BoardFromText({"..#####...", "..########", "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
+                     "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#"});
   struct Case {
     TrayTypes tray;
     bool shown;
@@ -96,11 +101,11 @@ TEST(MoveRules, HintPicksTheFirstSlotWithExactlyOnePosition) {
     BoardIndex at;
   };
   const Case cases[] = {
-      {{0, 2, 17}, true, 1, {0, 8}},   // the single cell fits in many places, the 1 x 3 bar in one
-      {{0, 17, 2}, true, 1, {0, 0}},   // two blocks with one place each: the lower slot wins
-      {{E, 1, 17}, true, 2, {0, 0}},   // 1 x 2 has four places
-      {{1, 5, E}, false, 0, {}},       // four and three places
-      {{18, E, E}, false, 0, {}},      // no place at all
+      {{0, 2, 17}, true, 1, {0, 8}},  // the single cell fits in many places, the 1 x 3 bar in one
+      {{0, 17, 2}, true, 1, {0, 0}},  // two blocks with one place each: the lower slot wins
+      {{E, 1, 17}, true, 2, {0, 0}},  // 1 x 2 has four places
+      {{1, 5, E}, false, 0, {}},      // four and three places
+      {{18, E, E}, false, 0, {}},     // no place at all
   };
   for (const Case& c : cases) {
     const auto hint = MoveRules::checkShowHint(board, c.tray);

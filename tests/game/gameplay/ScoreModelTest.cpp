@@ -80,14 +80,10 @@ struct StreakCase {
 
 TEST(ScoreModel, FiveSingleLinesInARowRaiseTheNoticeOnce) {
   const StreakCase cases[] = {
-      {"RRRRR", {4}, {false}},
-      {"RNRNNRNRNR", {9}, {false}},
-      {"RRRRRR", {4}, {false}},
-      {"CCCCC", {4}, {true}},
-      {"RRRRDRRRRR", {9}, {false}},
-      {"RRRRCCCCC", {8}, {true}},
-      {"RRRRCRRRR", {}, {}},
-      {"RRRRRDRRRRR", {4, 10}, {false, false}},
+      {"RRRRR", {4}, {false}},      {"RNRNNRNRNR", {9}, {false}},
+      {"RRRRRR", {4}, {false}},     {"CCCCC", {4}, {true}},
+      {"RRRRDRRRRR", {9}, {false}}, {"RRRRCCCCC", {8}, {true}},
+      {"RRRRCRRRR", {}, {}},        {"RRRRRDRRRRR", {4, 10}, {false, false}},
   };
   for (const StreakCase& c : cases) {
     ScoreModel score;

@@ -7,7 +7,7 @@
 
 // An event with the argument list Args; raised synchronously in subscription order.
 template <typename... Args>
-class Event {
+class RulesEvent {
  public:
   // One subscriber's callback.
   using Handler = std::function<void(Args...)>;
