@@ -40,39 +40,36 @@ const std::vector<Position>& cachedPositions(int cells) {
   return cache.back().second;
 }
 
-void BM_GetAvailableIndexes_Tray(benchmark::State& state) {
+// Runs listBlock(position, block) for the three blocks of a tray, cycling through the positions.
+template <typename ListBlock>
+void runTrays(benchmark::State& state, ListBlock listBlock) {
   const auto& positions = cachedPositions(static_cast<int>(state.range(0)));
   size_t i = 0;
   for (auto _ : state) {
     const Position& p = positions[i++ % positions.size()];
-    for (const BlockModel& block : p.tray) benchmark::DoNotOptimize(p.board.GetAvailableIndexes(block));
+    for (const BlockModel& block : p.tray) listBlock(p, block);
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
   state.SetLabel("trays");
 }
 
+void BM_GetAvailableIndexes_Tray(benchmark::State& state) {
+  runTrays(state, [](const Position& p, const BlockModel& block) {
+    benchmark::DoNotOptimize(p.board.GetAvailableIndexes(block));
+  });
+}
+
 void BM_PlainGetAvailableIndexes_Tray(benchmark::State& state) {
-  const auto& positions = cachedPositions(static_cast<int>(state.range(0)));
-  size_t i = 0;
-  for (auto _ : state) {
-    const Position& p = positions[i++ % positions.size()];
-    for (const BlockModel& block : p.tray)
-      benchmark::DoNotOptimize(PlainFit::GetAvailableIndexes(p.board, block));
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-  state.SetLabel("trays");
+  runTrays(state, [](const Position& p, const BlockModel& block) {
+    benchmark::DoNotOptimize(PlainFit::GetAvailableIndexes(p.board, block));
+  });
 }
 
 // The move check without its early exit: every position of all three blocks, as when nothing fits.
 void BM_MoveCheck_FullTray(benchmark::State& state) {
-  const auto& positions = cachedPositions(static_cast<int>(state.range(0)));
-  size_t i = 0;
-  for (auto _ : state) {
-    const Position& p = positions[i++ % positions.size()];
-    for (const BlockModel& block : p.tray) benchmark::DoNotOptimize(p.board.AvailableMask(block.Type()));
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-  state.SetLabel("trays");
+  runTrays(state, [](const Position& p, const BlockModel& block) {
+    benchmark::DoNotOptimize(p.board.AvailableMask(block.Type()));
+  });
 }
 
 // Four placements per round: two bars that fill and remove row 0, two that fill and remove column 0.
