@@ -51,7 +51,8 @@ struct Color {
   float a = 1.0f;
 
   // Parses "#RRGGBB", "#RRGGBBAA", "RRGGBB" or "RRGGBBAA"; the fallback when malformed.
-  static Color FromHex(std::string_view hex, Color fallback = {});
+  static Color FromHex(std::string_view hex, Color fallback);
+  static Color FromHex(std::string_view hex);
   // "RRGGBBAA" in capitals.
   void ToHex(char out[9]) const;
   // The same colour with another alpha.

@@ -146,17 +146,8 @@ Insets SpriteCache::Borders(std::string_view path) {
 }
 
 Sprite SpriteCache::Get(std::string_view path, Vec2 pixelSize) {
-  FileInfo& info = file(path);
-  switch (info.kind) {
-    case FileInfo::Kind::Missing:
-      return placeholder(info);
-    case FileInfo::Kind::Bitmap:
-      return rasterise(info, 1.0f);
-    case FileInfo::Kind::Svg:
-      break;
-  }
-  const float scale = std::max(pixelSize.x / info.nativeSize.x, pixelSize.y / info.nativeSize.y);
-  return rasterise(info, BucketScale(scale));
+  const FileInfo& info = file(path);
+  return GetAtScale(path, std::max(pixelSize.x / info.nativeSize.x, pixelSize.y / info.nativeSize.y));
 }
 
 Sprite SpriteCache::GetAtScale(std::string_view path, float pixelsPerUnit) {
