@@ -1,11 +1,13 @@
-// The headless backend: SDL's software renderer on an RGBA surface. Needs no SDL_Init and no
-// display; draws the same pixels as the software window renderer.
+// The headless backend: SDL's software renderer on a surface in the format of SDL's window
+// framebuffers (32-bit, no alpha). Needs no SDL_Init and no display; draws the same pixels as the
+// software window renderer. Captured frames are opaque.
 #pragma once
-
-#include "engine/render/SdlRendererBase.h"
 
 #include <memory>
 
+#include "engine/render/SdlRendererBase.h"
+
+struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace engine {
@@ -18,11 +20,9 @@ class OffscreenRenderer : public SdlRendererBase {
   ~OffscreenRenderer() override;
 
   void Present() override {}
-  // Changes the output size (a new surface; cached sprites and texts stay valid).
-  bool Resize(int width, int height);
 
  private:
-  explicit OffscreenRenderer(SDL_Surface* surface);
+  OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer);
   SDL_Surface* surface_;
 };
 
