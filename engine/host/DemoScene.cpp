@@ -80,14 +80,15 @@ void Shadow(Node* parent, Vec2 position, Vec2 size, float radius) {
 }
 
 // A puzzle cell with a soft bevel: dark lower-right rim, light upper-left rim, face and gloss.
-void Cell(Node* node, Color color, float size) {
+UiImage* Cell(Node* node, Color color, float size) {
   const float r = size * 0.2f;
-  Panel(node, color * Color{0.78f, 0.78f, 0.78f, 1.0f}, r);
+  UiImage* rim = Panel(node, color * Color{0.78f, 0.78f, 0.78f, 1.0f}, r);
   Panel(Box(node, "Light", {-size * 0.025f, size * 0.025f}, {size * 0.95f, size * 0.95f}),
         color.Lerp(Color::White(), 0.45f), r * 0.95f);
   Panel(Box(node, "Face", {0, 0}, {size * 0.88f, size * 0.88f}), color, r * 0.85f);
   Panel(Box(node, "Gloss", {0, size * 0.2f}, {size * 0.72f, size * 0.3f}), Color::White().WithAlpha(0.18f),
         size * 0.15f);
+  return rim;
 }
 
 void Build(Scene& scene) {
@@ -147,8 +148,7 @@ void Build(Scene& scene) {
 
   // The draggable block: lifts while dragged and stays inside the screen.
   Node* block = Box(canvasNode, "DragBlock", {0, -600}, {170, 170});
-  Cell(block, kCells[1], 170);
-  block->GetComponent<UiImage>()->SetRaycastTarget(true);
+  Cell(block, kCells[1], 170)->SetRaycastTarget(true);
   auto* trigger = block->AddComponent<EventTrigger>();
   trigger->onBeginDrag.AddListener([block](PointerEventData&) { block->SetLocalScale({1.1f, 1.1f}); });
   trigger->onDrag.AddListener([block](PointerEventData& e) {

@@ -41,7 +41,7 @@ TEST_F(EventDispatch, TopmostTargetWinsByCanvasOrderThenHierarchy) {
   for (const Case& c : cases) {
     Recorder rec;
     Load([&](engine::Scene& scene, Node* canvas) {
-      canvas->GetComponent<engine::Canvas>()->SetSortingOrder(c.firstOrder);
+      RootCanvas()->SetSortingOrder(c.firstOrder);
       rec.Watch(Box(canvas, "A", {0, 0}, {200, 200}));
       Node* second = scene.CreateRoot("Second");
       second->AddComponent<engine::Canvas>()->SetSortingOrder(c.secondOrder);
