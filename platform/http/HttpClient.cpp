@@ -1,7 +1,5 @@
 #include "platform/http/HttpClient.h"
 
-#include "engine/core/Log.h"
-
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+
+#include "engine/core/Log.h"
 
 namespace platform::http {
 namespace {
@@ -133,7 +133,8 @@ struct HttpClient::Worker {
         const CURLcode code = message->data.result;
         curl_multi_remove_handle(multi, message->easy_handle);
         Complete(raw, code);
-        const auto it = std::find_if(active.begin(), active.end(), [raw](const auto& p) { return p.get() == raw; });
+        const auto it =
+            std::find_if(active.begin(), active.end(), [raw](const auto& p) { return p.get() == raw; });
         if (it != active.end()) {
           std::unique_ptr<Transfer> t = std::move(*it);
           active.erase(it);
@@ -172,6 +173,8 @@ void HttpClient::Send(Request request, Callback callback) {
   curl_multi_wakeup(_worker->multi);
 }
 
-size_t HttpClient::Pending() const { return _worker->pending->load(); }
+size_t HttpClient::Pending() const {
+  return _worker->pending->load();
+}
 
 }  // namespace platform::http

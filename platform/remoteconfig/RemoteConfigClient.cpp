@@ -1,19 +1,20 @@
 #include "platform/remoteconfig/RemoteConfigClient.h"
 
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
-
-#include <nlohmann/json.hpp>
-
-#include <chrono>
-#include <set>
 
 namespace platform::remoteconfig {
 namespace fs = std::filesystem;
 using nlohmann::json;
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
 
 // A relative path that stays inside its base folder.
 bool IsInsideFolder(const fs::path& relative) {
@@ -46,11 +47,14 @@ RemoteConfigClient::RemoteConfigClient(RemoteConfigSettings settings, http::Deli
   load();
 }
 
-RemoteConfigClient::~RemoteConfigClient() { *_alive = false; }
+RemoteConfigClient::~RemoteConfigClient() {
+  *_alive = false;
+}
 
 int64_t RemoteConfigClient::now() const {
   if (_settings.unixClock) return _settings.unixClock();
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 std::optional<std::map<std::string, std::string>> RemoteConfigClient::ParseDocument(std::string_view text) {
@@ -64,7 +68,8 @@ std::optional<std::map<std::string, std::string>> RemoteConfigClient::ParseDocum
   return values;
 }
 
-void RemoteConfigClient::SetDefaultsAsync(std::map<std::string, std::string> defaults, std::function<void()> done) {
+void RemoteConfigClient::SetDefaultsAsync(std::map<std::string, std::string> defaults,
+                                          std::function<void()> done) {
   _defaults = std::move(defaults);
   _deliver([alive = _alive, done = std::move(done)] {
     if (*alive && done) done();
@@ -95,12 +100,14 @@ void RemoteConfigClient::FetchAsync(int64_t cacheExpirationSeconds, std::functio
                   if (response.transportOk && response.status == 429) {
                     finishFetch(std::nullopt, FetchFailureReason::Throttled);
                   } else if (!response.Ok()) {
-                    engine::Log::Warning("[RemoteConfigService] fetch failed: {}",
-                                         response.transportOk ? "HTTP " + std::to_string(response.status) : response.error);
+                    engine::Log::Warning(
+                        "[RemoteConfigService] fetch failed: {}",
+                        response.transportOk ? "HTTP " + std::to_string(response.status) : response.error);
                     finishFetch(std::nullopt, FetchFailureReason::Error);
                   } else {
                     auto values = ParseDocument(response.body);
-                    if (!values) engine::Log::Warning("[RemoteConfigService] the answer is not a JSON object");
+                    if (!values)
+                      engine::Log::Warning("[RemoteConfigService] the answer is not a JSON object");
                     finishFetch(std::move(values), FetchFailureReason::Error);
                   }
                 });
@@ -186,7 +193,9 @@ RemoteValue RemoteConfigClient::GetValue(std::string_view key) const {
   return {};
 }
 
-ConfigInfo RemoteConfigClient::Info() const { return _info; }
+ConfigInfo RemoteConfigClient::Info() const {
+  return _info;
+}
 
 void RemoteConfigClient::load() {
   if (_settings.stateFile.empty()) return;

@@ -3,12 +3,12 @@
 // values in the data folder so the next run starts from them.
 #pragma once
 
-#include "platform/http/HttpClient.h"
-#include "platform/remoteconfig/RemoteConfigService.h"
-
 #include <filesystem>
 #include <memory>
 #include <optional>
+
+#include "platform/http/HttpClient.h"
+#include "platform/remoteconfig/RemoteConfigService.h"
 
 namespace platform::remoteconfig {
 

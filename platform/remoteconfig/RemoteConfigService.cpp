@@ -14,18 +14,24 @@ IRemoteConfigService*& Installed() {
 
 const char* Name(LastFetchStatus status) {
   switch (status) {
-    case LastFetchStatus::Success: return "Success";
-    case LastFetchStatus::Failure: return "Failure";
-    case LastFetchStatus::Pending: return "Pending";
+    case LastFetchStatus::Success:
+      return "Success";
+    case LastFetchStatus::Failure:
+      return "Failure";
+    case LastFetchStatus::Pending:
+      return "Pending";
   }
   return "?";
 }
 
 const char* Name(FetchFailureReason reason) {
   switch (reason) {
-    case FetchFailureReason::Invalid: return "Invalid";
-    case FetchFailureReason::Throttled: return "Throttled";
-    case FetchFailureReason::Error: return "Error";
+    case FetchFailureReason::Invalid:
+      return "Invalid";
+    case FetchFailureReason::Throttled:
+      return "Throttled";
+    case FetchFailureReason::Error:
+      return "Error";
   }
   return "?";
 }
@@ -36,12 +42,20 @@ bool RemoteValue::BooleanValue() const {
   return ParseBoolean(_text);
 }
 
-int64_t RemoteValue::LongValue() const { return ParseLong(_text); }
+int64_t RemoteValue::LongValue() const {
+  return ParseLong(_text);
+}
 
-double RemoteValue::DoubleValue() const { return ParseDouble(_text); }
+double RemoteValue::DoubleValue() const {
+  return ParseDouble(_text);
+}
 
-IRemoteConfigService* DefaultInstance() { return Installed(); }
+IRemoteConfigService* DefaultInstance() {
+  return Installed();
+}
 
-void SetDefaultInstance(IRemoteConfigService* service) { Installed() = service; }
+void SetDefaultInstance(IRemoteConfigService* service) {
+  Installed() = service;
+}
 
 }  // namespace platform::remoteconfig

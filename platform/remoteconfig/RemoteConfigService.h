@@ -24,7 +24,7 @@ const char* Name(FetchFailureReason reason);
 
 // State of the service after the latest fetch.
 struct ConfigInfo {
-  LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;          // Pending until the first fetch ends
+  LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;  // Pending until the first fetch ends
   FetchFailureReason lastFetchFailureReason = FetchFailureReason::Invalid;
   int64_t fetchTime = 0;  // Unix seconds of the last successful fetch (0 for never)
 };

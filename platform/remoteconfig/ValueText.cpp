@@ -37,7 +37,8 @@ int64_t ParseLong(std::string_view text) {
   const std::string_view digits = WithoutPlus(text);
   int64_t value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) Reject(text, "an integer");
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+    Reject(text, "an integer");
   return value;
 }
 
@@ -46,7 +47,8 @@ double ParseDouble(std::string_view text) {
   double value = 0;
   const auto [end, error] =
       std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) Reject(text, "a number");
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+    Reject(text, "a number");
   return value;
 }
 

@@ -51,8 +51,8 @@ bool AppConfigs::Load(std::string_view text) {
       const std::string name(line.substr(1, line.size() - 2));
       auto [it, added] = _sections.try_emplace(name);
       if (!added) {
-        throw AppConfigsError("Parse configs failed at line " + std::to_string(lineNumber) + ". Section '" + name +
-                              "' appears twice!");
+        throw AppConfigsError("Parse configs failed at line " + std::to_string(lineNumber) + ". Section '" +
+                              name + "' appears twice!");
       }
       current = &it->second;
       continue;
@@ -104,7 +104,8 @@ const ConfigValue& AppConfigs::GetValue(std::string_view key, std::string_view s
   }
   const auto valueIt = sectionIt->second.find(key);
   if (valueIt == sectionIt->second.end()) {
-    throw std::out_of_range("Config key '" + std::string(key) + "' not found in [" + std::string(section) + "]");
+    throw std::out_of_range("Config key '" + std::string(key) + "' not found in [" + std::string(section) +
+                            "]");
   }
   return valueIt->second;
 }

@@ -1,13 +1,13 @@
 // The build configuration: sections of "key = value" lines shipped as the resource "app_configs".
 #pragma once
 
-#include "game/monetization/config/ConfigValue.h"
-
 #include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "game/monetization/config/ConfigValue.h"
 
 namespace Selkan::GameOps {
 

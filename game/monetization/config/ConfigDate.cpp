@@ -16,7 +16,8 @@ int Digits(std::string_view text) {
 
 std::chrono::sys_seconds UtcMidnight(int year, unsigned month, unsigned day) {
   using namespace std::chrono;
-  return sys_seconds(sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day))));
+  return sys_seconds(
+      sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day))));
 }
 
 std::chrono::sys_seconds DayAfterConfigDate(std::string_view text) {
@@ -26,7 +27,8 @@ std::chrono::sys_seconds DayAfterConfigDate(std::string_view text) {
                          });
   sys_days day = sys_days(1970y / January / 1);
   if (allDigits) {
-    const year_month_day parsed(year(Digits(text.substr(0, 4))), month(static_cast<unsigned>(Digits(text.substr(4, 2)))),
+    const year_month_day parsed(year(Digits(text.substr(0, 4))),
+                                month(static_cast<unsigned>(Digits(text.substr(4, 2)))),
                                 std::chrono::day(static_cast<unsigned>(Digits(text.substr(6, 2)))));
     if (parsed.ok() && parsed.year() >= year(1)) day = sys_days(parsed);
   }

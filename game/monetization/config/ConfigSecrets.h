@@ -1,10 +1,10 @@
 // Secrets named by the build configuration but never stored in it.
 #pragma once
 
-#include "game/monetization/config/AppConfigs.h"
-
 #include <string>
 #include <string_view>
+
+#include "game/monetization/config/AppConfigs.h"
 
 namespace Selkan::GameOps {
 

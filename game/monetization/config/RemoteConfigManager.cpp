@@ -1,15 +1,15 @@
 #include "game/monetization/config/RemoteConfigManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/monetization/config/BuildAdUnits.h"
 #include "game/monetization/config/ConfigDate.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
-
-#include <algorithm>
-#include <cstdint>
-#include <variant>
-#include <vector>
 
 namespace Util {
 namespace {
@@ -43,53 +43,64 @@ const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       FieldRow<bool>{"has_L_block", [](M& m) -> bool& { return m.HasLBlock; }, false, kCurrent},
       SpecialRow::BannerBorderHeight,
-      FieldRow<std::string>{"max_rewarded_ad_id", [](M& m) -> std::string& { return m.RewardedAdId; }, kCurrent, kCurrent},
+      FieldRow<std::string>{"max_rewarded_ad_id", [](M& m) -> std::string& { return m.RewardedAdId; },
+                            kCurrent, kCurrent},
       FieldRow<std::string>{"max_interstitial_id_for_app_launch",
-                            [](M& m) -> std::string& { return m.InterstitialIdForAppLaunch; }, kCurrent, kCurrent},
-      FieldRow<bool>{"show_interstitial_after_app_launch", [](M& m) -> bool& { return m.ShowInterstitialAtAppLaunch; },
-                     false, kCurrent},
-      FieldRow<bool>{"reuse_interstitial_at_app_launch", [](M& m) -> bool& { return m.ReuseInterstitialAtAppLaunch; },
-                     false, kCurrent},
+                            [](M& m) -> std::string& { return m.InterstitialIdForAppLaunch; }, kCurrent,
+                            kCurrent},
+      FieldRow<bool>{"show_interstitial_after_app_launch",
+                     [](M& m) -> bool& { return m.ShowInterstitialAtAppLaunch; }, false, kCurrent},
+      FieldRow<bool>{"reuse_interstitial_at_app_launch",
+                     [](M& m) -> bool& { return m.ReuseInterstitialAtAppLaunch; }, false, kCurrent},
       FieldRow<bool>{"show_interstitial_after_minimized",
                      [](M& m) -> bool& { return m.ShowInterstitialAfterMinimized; }, false, kCurrent},
       FieldRow<int>{"minimized_duration_to_show_interstitial",
                     [](M& m) -> int& { return m.MinimizedDurationToShowInterstitial; }, kCurrent, kCurrent},
-      FieldRow<int>{"interstitial_refresh_rate", [](M& m) -> int& { return m.InterstitialRefreshRateWifi; }, kCurrent,
-                    kCurrent},
-      FieldRow<int>{"interstitial_refresh_rate_no_wifi", [](M& m) -> int& { return m.InterstitialRefreshRateNoWifi; },
+      FieldRow<int>{"interstitial_refresh_rate", [](M& m) -> int& { return m.InterstitialRefreshRateWifi; },
                     kCurrent, kCurrent},
+      FieldRow<int>{"interstitial_refresh_rate_no_wifi",
+                    [](M& m) -> int& { return m.InterstitialRefreshRateNoWifi; }, kCurrent, kCurrent},
       SpecialRow::PromotionEndDate,
-      FieldRow<int>{"score_to_show_xpromo", [](M& m) -> int& { return m.ScoreToShowXPromo; }, kCurrent, kCurrent},
-      FieldRow<std::string>{"xpromo_url", [](M& m) -> std::string& { return m.XPromoURL; }, kCurrent, kCurrent},
-      FieldRow<int>{"show_inter_after_x_games", [](M& m) -> int& { return m.ShowInterAfterXGames; }, kCurrent, kCurrent},
+      FieldRow<int>{"score_to_show_xpromo", [](M& m) -> int& { return m.ScoreToShowXPromo; }, kCurrent,
+                    kCurrent},
+      FieldRow<std::string>{"xpromo_url", [](M& m) -> std::string& { return m.XPromoURL; }, kCurrent,
+                            kCurrent},
+      FieldRow<int>{"show_inter_after_x_games", [](M& m) -> int& { return m.ShowInterAfterXGames; }, kCurrent,
+                    kCurrent},
       FieldRow<bool>{"enable_tournament", [](M& m) -> bool& { return m.EnableTournament; }, false, kCurrent},
       SpecialRow::Tournament,
       FieldRow<bool>{"enable_starter_pack", [](M& m) -> bool& { return m.EnableStarterPack; }, false, false},
       FieldRow<int>{"starter_pack_type", [](M& m) -> int& { return m.StarterPackType; }, 1, 1},
-      FieldRow<bool>{"bundle_helper_classic", [](M& m) -> bool& { return m.EnableBundleHelperClassic; }, true, kCurrent},
-      FieldRow<bool>{"bundle_helper_coin", [](M& m) -> bool& { return m.EnableBundleHelperCoin; }, false, kCurrent},
-      FieldRow<bool>{"bundle_helper_rotate", [](M& m) -> bool& { return m.EnableBundleHelperRotate; }, false, kCurrent},
-      FieldRow<bool>{"enable_bundle_helper_test", [](M& m) -> bool& { return m.EnableBundleHelperTest; }, false,
+      FieldRow<bool>{"bundle_helper_classic", [](M& m) -> bool& { return m.EnableBundleHelperClassic; }, true,
                      kCurrent},
-      FieldRow<bool>{"show_app_open_ad", [](M& m) -> bool& { return m.ApplaunchConfig.ShowAppOpenAd; }, kCurrent,
+      FieldRow<bool>{"bundle_helper_coin", [](M& m) -> bool& { return m.EnableBundleHelperCoin; }, false,
                      kCurrent},
-      FieldRow<int>{"count_to_show_app_open_ad", [](M& m) -> int& { return m.ApplaunchConfig.CountToShowAppOpenAd; },
-                    kCurrent, kCurrent},
+      FieldRow<bool>{"bundle_helper_rotate", [](M& m) -> bool& { return m.EnableBundleHelperRotate; }, false,
+                     kCurrent},
+      FieldRow<bool>{"enable_bundle_helper_test", [](M& m) -> bool& { return m.EnableBundleHelperTest; },
+                     false, kCurrent},
+      FieldRow<bool>{"show_app_open_ad", [](M& m) -> bool& { return m.ApplaunchConfig.ShowAppOpenAd; },
+                     kCurrent, kCurrent},
+      FieldRow<int>{"count_to_show_app_open_ad",
+                    [](M& m) -> int& { return m.ApplaunchConfig.CountToShowAppOpenAd; }, kCurrent, kCurrent},
       FieldRow<int>{"minimized_duration_to_show_app_open",
                     [](M& m) -> int& { return m.ApplaunchConfig.MinimizedDurationToShowAppOpenAd; }, kCurrent,
                     kCurrent},
       FieldRow<int>{"app_open_frequency_cap_per_day",
-                    [](M& m) -> int& { return m.ApplaunchConfig.AppOpenFrequencyCapPerDay; }, kCurrent, kCurrent},
+                    [](M& m) -> int& { return m.ApplaunchConfig.AppOpenFrequencyCapPerDay; }, kCurrent,
+                    kCurrent},
       FieldRow<int>{"app_open_time_to_show_next_ad",
-                    [](M& m) -> int& { return m.ApplaunchConfig.AppOpenTimeToShowNextAd; }, kCurrent, kCurrent},
-      FieldRow<bool>{"app_open_use_interstitial", [](M& m) -> bool& { return m.ApplaunchConfig.AppOpenUseInterstitial; },
-                     kCurrent, kCurrent},
-      FieldRow<int>{"games_to_show_app_open_ad", [](M& m) -> int& { return m.ApplaunchConfig.GamesToShowAppOpenAd; },
-                    kCurrent, kCurrent},
-      FieldRow<bool>{"max_android_enable_consent_flow", [](M& m) -> bool& { return m.EnableMaxAndroidConsentFlow; },
-                     kCurrent, kCurrent},
-      FieldRow<bool>{"show_internal_user_id", [](M& m) -> bool& { return m.ShowInternalUserId; }, kCurrent, kCurrent,
-                     false},
+                    [](M& m) -> int& { return m.ApplaunchConfig.AppOpenTimeToShowNextAd; }, kCurrent,
+                    kCurrent},
+      FieldRow<bool>{"app_open_use_interstitial",
+                     [](M& m) -> bool& { return m.ApplaunchConfig.AppOpenUseInterstitial; }, kCurrent,
+                     kCurrent},
+      FieldRow<int>{"games_to_show_app_open_ad",
+                    [](M& m) -> int& { return m.ApplaunchConfig.GamesToShowAppOpenAd; }, kCurrent, kCurrent},
+      FieldRow<bool>{"max_android_enable_consent_flow",
+                     [](M& m) -> bool& { return m.EnableMaxAndroidConsentFlow; }, kCurrent, kCurrent},
+      FieldRow<bool>{"show_internal_user_id", [](M& m) -> bool& { return m.ShowInternalUserId; }, kCurrent,
+                     kCurrent, false},
   };
   return rows;
 }
@@ -100,19 +111,35 @@ constexpr const char* kTournamentConfigKey = "tournament_config";
 constexpr const char* kCompletedGameCountKey = "completed_game_count";
 
 // Local storage: booleans as 1/0, ints as ints, texts as texts.
-bool Stored(const char* key, bool fallback) { return PlayerPrefs::GetInt(key, fallback ? 1 : 0) > 0; }
-int Stored(const char* key, int fallback) { return PlayerPrefs::GetInt(key, fallback); }
-std::string Stored(const char* key, const std::string& fallback) { return PlayerPrefs::GetString(key, fallback); }
-void Store(const char* key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
-void Store(const char* key, int value) { PlayerPrefs::SetInt(key, value); }
-void Store(const char* key, const std::string& value) { PlayerPrefs::SetString(key, value); }
+bool Stored(const char* key, bool fallback) {
+  return PlayerPrefs::GetInt(key, fallback ? 1 : 0) > 0;
+}
+int Stored(const char* key, int fallback) {
+  return PlayerPrefs::GetInt(key, fallback);
+}
+std::string Stored(const char* key, const std::string& fallback) {
+  return PlayerPrefs::GetString(key, fallback);
+}
+void Store(const char* key, bool value) {
+  PlayerPrefs::SetInt(key, value ? 1 : 0);
+}
+void Store(const char* key, int value) {
+  PlayerPrefs::SetInt(key, value);
+}
+void Store(const char* key, const std::string& value) {
+  PlayerPrefs::SetString(key, value);
+}
 
 // The service's typed readings; they throw when the text does not fit the type.
-bool Read(const platform::remoteconfig::RemoteValue& v, bool*) { return v.BooleanValue(); }
+bool Read(const platform::remoteconfig::RemoteValue& v, bool*) {
+  return v.BooleanValue();
+}
 int Read(const platform::remoteconfig::RemoteValue& v, int*) {
   return static_cast<int32_t>(v.LongValue());  // a 64-bit value is cut to its low 32 bits
 }
-std::string Read(const platform::remoteconfig::RemoteValue& v, std::string*) { return v.StringValue(); }
+std::string Read(const platform::remoteconfig::RemoteValue& v, std::string*) {
+  return v.StringValue();
+}
 
 }  // namespace
 
@@ -134,14 +161,18 @@ RemoteConfigManager::~RemoteConfigManager() {
   if (_isInstance) InstanceSlot() = nullptr;
 }
 
-RemoteConfigManager* RemoteConfigManager::Instance() { return InstanceSlot(); }
+RemoteConfigManager* RemoteConfigManager::Instance() {
+  return InstanceSlot();
+}
 
 void RemoteConfigManager::Init(const UpdatesSubscriber& subscribeToRemoteConfigsUpdated) {
   reloadFromLocalStorage();
   if (subscribeToRemoteConfigsUpdated) subscribeToRemoteConfigsUpdated([this] { onRemoteConfigFetched(); });
 }
 
-void RemoteConfigManager::onRemoteConfigFetched() { UpdateValuesFromRemoteConfig(true); }
+void RemoteConfigManager::onRemoteConfigFetched() {
+  UpdateValuesFromRemoteConfig(true);
+}
 
 void RemoteConfigManager::reloadFromLocalStorage() {
   for (const Row& row : Rows()) {
@@ -152,7 +183,8 @@ void RemoteConfigManager::reloadFromLocalStorage() {
         const std::string text = Stored(kTournamentConfigKey, std::string());
         if (text.empty()) continue;
         try {
-          TournamentConfig = std::make_shared<const Data::TournamentConfig>(Data::TournamentConfig::FromJson(text));
+          TournamentConfig =
+              std::make_shared<const Data::TournamentConfig>(Data::TournamentConfig::FromJson(text));
         } catch (const std::exception& e) {
           engine::Log::Warning("Stored tournament_config unusable ({}); keeping the current one", e.what());
         }
@@ -187,7 +219,9 @@ void RemoteConfigManager::UpdateValuesFromRemoteConfig(bool isForceUpdate) {
 
 void RemoteConfigManager::updateFromService(IRemoteConfigService& service) {
   const std::vector<std::string> keys = service.Keys();
-  const auto known = [&keys](const char* key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+  const auto known = [&keys](const char* key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+  };
   for (const Row& row : Rows()) {
     if (const auto* special = std::get_if<SpecialRow>(&row)) {
       switch (*special) {
@@ -214,7 +248,8 @@ void RemoteConfigManager::updateFromService(IRemoteConfigService& service) {
           const std::string text = service.GetValue(kTournamentConfigKey).StringValue();
           // Parsed before it is stored, so a malformed text never becomes the next run's value.
           if (!text.empty()) {
-            TournamentConfig = std::make_shared<const Data::TournamentConfig>(Data::TournamentConfig::FromJson(text));
+            TournamentConfig =
+                std::make_shared<const Data::TournamentConfig>(Data::TournamentConfig::FromJson(text));
           }
           Store(kTournamentConfigKey, text);
           break;

@@ -2,15 +2,15 @@
 // so the last known values are in force from the first frame of the next run.
 #pragma once
 
-#include "game/monetization/config/AppLaunchConfig.h"
-#include "game/monetization/config/IFullscreenAdDelegate.h"
-#include "game/online/tournament/TournamentConfig.h"
-
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "game/monetization/config/AppLaunchConfig.h"
+#include "game/monetization/config/IFullscreenAdDelegate.h"
+#include "game/online/tournament/TournamentConfig.h"
 
 namespace platform::remoteconfig {
 class IRemoteConfigService;

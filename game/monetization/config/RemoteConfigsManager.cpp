@@ -1,10 +1,10 @@
 #include "game/monetization/config/RemoteConfigsManager.h"
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
-
-#include <chrono>
 
 namespace Selkan::GameOps {
 using platform::remoteconfig::FetchFailureReason;
@@ -29,17 +29,22 @@ RemoteConfigsManager::RemoteConfigsManager(int cacheExpired, int retryNextFetch,
   isRemoteConfigsExisted = engine::PlayerPrefs::GetInt(KEY_REMOTE_CONFIGS_EXISTED, 0) > 0;
 }
 
-RemoteConfigsManager::~RemoteConfigsManager() { *_alive = false; }
+RemoteConfigsManager::~RemoteConfigsManager() {
+  *_alive = false;
+}
 
 platform::remoteconfig::IRemoteConfigService* RemoteConfigsManager::service() const {
   return _service != nullptr ? _service : platform::remoteconfig::DefaultInstance();
 }
 
-double RemoteConfigsManager::frameNow() const { return _clocks.frameSeconds ? _clocks.frameSeconds() : 0.0; }
+double RemoteConfigsManager::frameNow() const {
+  return _clocks.frameSeconds ? _clocks.frameSeconds() : 0.0;
+}
 
 int64_t RemoteConfigsManager::unixNow() const {
   if (_clocks.unixSeconds) return _clocks.unixSeconds();
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 void RemoteConfigsManager::SetIsRemoteConfigsExisted(bool existed) {
@@ -64,7 +69,8 @@ void RemoteConfigsManager::Initialize() {
 }
 
 void RemoteConfigsManager::CheckApplyLastFetchedConfigs() {
-  if (!isRemoteConfigsExisted || appService == nullptr || !appService->IsFirebaseReady() || !receivedNewFetchedResult) {
+  if (!isRemoteConfigsExisted || appService == nullptr || !appService->IsFirebaseReady() ||
+      !receivedNewFetchedResult) {
     return;
   }
   engine::Log::Info("[RemoteConfigs] Apply last fetched remote configs!");
@@ -110,7 +116,8 @@ void RemoteConfigsManager::step(Loop& loop) {
       }
       break;
     }
-    case RemoteConfigsStatus::Fetching: break;  // the fetch result moves the state on
+    case RemoteConfigsStatus::Fetching:
+      break;  // the fetch result moves the state on
   }
 }
 
@@ -151,14 +158,15 @@ void RemoteConfigsManager::onFetchCompleted(bool completed) {
       break;
     case LastFetchStatus::Failure:
       remoteConfigsStatus = RemoteConfigsStatus::ShouldFetch;
-      shouldWaitForNextFetchTime = now + (info.lastFetchFailureReason == FetchFailureReason::Throttled
-                                              ? DURATION_THROTTLED_WAIT
-                                              : durationRetryNextFetch);
+      shouldWaitForNextFetchTime =
+          now + (info.lastFetchFailureReason == FetchFailureReason::Throttled ? DURATION_THROTTLED_WAIT
+                                                                              : durationRetryNextFetch);
       engine::Log::Warning("[RemoteConfigs] FetchRemoteConfigs failed with reason: {0}",
                            platform::remoteconfig::Name(info.lastFetchFailureReason));
       break;
     case LastFetchStatus::Pending:
-      engine::Log::Warning("[RemoteConfigs] Fetch status: {0} ({1})", platform::remoteconfig::Name(info.lastFetchStatus),
+      engine::Log::Warning("[RemoteConfigs] Fetch status: {0} ({1})",
+                           platform::remoteconfig::Name(info.lastFetchStatus),
                            platform::remoteconfig::Name(info.lastFetchFailureReason));
       break;
   }

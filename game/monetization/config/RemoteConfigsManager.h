@@ -3,11 +3,11 @@
 // tells the host when fetched values should be applied.
 #pragma once
 
-#include "game/monetization/config/RemoteConfigsHost.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "game/monetization/config/RemoteConfigsHost.h"
 
 namespace platform::remoteconfig {
 class IRemoteConfigService;

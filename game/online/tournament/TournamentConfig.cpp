@@ -1,21 +1,21 @@
 #include "game/online/tournament/TournamentConfig.h"
 
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "game/monetization/config/ConfigDate.h"
 #include "platform/remoteconfig/ValueText.h"
-
-#include <nlohmann/json.hpp>
-
-#include <cmath>
-#include <limits>
-#include <stdexcept>
 
 namespace Data {
 namespace {
 using nlohmann::json;
 
 void WarnBadField(std::string_view field, const json& value, std::string_view fallback) {
-  engine::Log::Warning("[Tournament] \"{}\" has an unusable value {}; using {}", field, value.dump(), fallback);
+  engine::Log::Warning("[Tournament] \"{}\" has an unusable value {}; using {}", field, value.dump(),
+                       fallback);
 }
 
 // Integers may come as numbers or as their decimal text.
@@ -89,9 +89,13 @@ TournamentConfig::Reward ReadReward(const json& object) {
 
 }  // namespace
 
-std::chrono::sys_seconds TournamentConfig::DefaultStart() { return Util::UtcMidnight(2021, 1, 1); }
+std::chrono::sys_seconds TournamentConfig::DefaultStart() {
+  return Util::UtcMidnight(2021, 1, 1);
+}
 
-std::chrono::sys_seconds TournamentConfig::DefaultEnd() { return Util::UtcMidnight(2021, 1, 20); }
+std::chrono::sys_seconds TournamentConfig::DefaultEnd() {
+  return Util::UtcMidnight(2021, 1, 20);
+}
 
 TournamentConfig TournamentConfig::FromJson(std::string_view text) {
   const json doc = json::parse(text, nullptr, false);

@@ -1,11 +1,10 @@
-#include "platform/http/HttpClient.h"
-
-#include "platform/http/LoopbackServer.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <thread>
+
+#include "platform/http/HttpClient.h"
+#include "platform/http/LoopbackServer.h"
 
 using platform::http::HttpClient;
 using platform::http::Request;
@@ -21,8 +20,11 @@ TEST(HttpClient, PostsHeadersAndBodyAndAnswersOnTheDeliveryThread) {
   HttpClient client(queue.Delivery());
   std::optional<Response> response;
   std::thread::id answeredOn;
-  client.Send({"POST", server.Url("/api/v2/users"), {{"Content-Type", "application/json"}, {"AUTHORIZATION", "Basic eDp5"}},
-               R"({"m_platform":2})", 5},
+  client.Send({"POST",
+               server.Url("/api/v2/users"),
+               {{"Content-Type", "application/json"}, {"AUTHORIZATION", "Basic eDp5"}},
+               R"({"m_platform":2})",
+               5},
               [&](const Response& r) {
                 response = r;
                 answeredOn = std::this_thread::get_id();

@@ -61,7 +61,9 @@ class LoopbackServer {
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   // "http://127.0.0.1:<port>" followed by the path.
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   // The requests served so far.
   std::vector<SeenRequest> Seen() const {
     std::lock_guard lock(mutex_);
@@ -118,8 +120,9 @@ class LoopbackServer {
       }
       return;
     }
-    const std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " X\r\nContent-Length: " +
-                              std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
+    const std::string reply = "HTTP/1.1 " + std::to_string(answer.status) +
+                              " X\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + answer.body;
     ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
   }
 
@@ -152,7 +155,8 @@ class TestQueue {
     for (auto& action : now) action();
   }
   // Drains until the condition holds or the time runs out; true when it held.
-  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  bool RunUntil(const std::function<bool()>& done,
+                std::chrono::milliseconds limit = std::chrono::seconds(5)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
       Drain();

@@ -1,11 +1,10 @@
-#include "platform/remoteconfig/RemoteConfigClient.h"
-
-#include "engine/storage/Files.h"
-#include "platform/http/LoopbackServer.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include "engine/storage/Files.h"
+#include "platform/http/LoopbackServer.h"
+#include "platform/remoteconfig/RemoteConfigClient.h"
 
 namespace fs = std::filesystem;
 using namespace platform::remoteconfig;
@@ -73,13 +72,15 @@ TEST_F(RemoteConfigClientTest, LocalFileFetchTakesEffectOnActivate) {
   EXPECT_EQ(client.GetValue("tournament_config").StringValue(), R"({"id":3})");
   EXPECT_EQ(client.GetValue("use_adaptive_banner").Source(), ValueSource::Default);
   EXPECT_EQ(client.GetValue("unknown").Source(), ValueSource::Static);
-  EXPECT_EQ(client.Keys(), (std::vector<std::string>{"enable_tournament", "show_inter_after_x_games",
-                                                     "tournament_config", "use_adaptive_banner", "xpromo_url"}));
+  EXPECT_EQ(client.Keys(),
+            (std::vector<std::string>{"enable_tournament", "show_inter_after_x_games", "tournament_config",
+                                      "use_adaptive_banner", "xpromo_url"}));
 }
 
 TEST_F(RemoteConfigClientTest, MissingOrBadLocalSourcesFail) {
   engine::files::WriteAtomic(dir / "bad.json", "[1, 2]");
-  for (const std::string source : {"missing.json", "file:///nonexistent/remote.json", "bad.json", "../outside.json"}) {
+  for (const std::string source :
+       {"missing.json", "file:///nonexistent/remote.json", "bad.json", "../outside.json"}) {
     RemoteConfigClient client(Settings(source), queue.Delivery());
     ASSERT_TRUE(Fetch(client)) << source;
     EXPECT_EQ(client.Info().lastFetchStatus, LastFetchStatus::Failure) << source;
@@ -130,7 +131,9 @@ TEST_F(RemoteConfigClientTest, OfflineFailsAtOnceWithoutAsking) {
 
 TEST_F(RemoteConfigClientTest, YoungCacheIsNotFetchedAgain) {
   int served = 0;
-  LoopbackServer server([&](const testutil::SeenRequest&) { return CannedAnswer{200, "{\"n\": " + std::to_string(++served) + "}"}; });
+  LoopbackServer server([&](const testutil::SeenRequest&) {
+    return CannedAnswer{200, "{\"n\": " + std::to_string(++served) + "}"};
+  });
   RemoteConfigClient client(Settings(server.Url("/remote_config")), queue.Delivery());
   ASSERT_TRUE(Fetch(client, 3600));
   clock += 3599;
@@ -163,7 +166,8 @@ TEST_F(RemoteConfigClientTest, NextRunStartsFromWhatWasFetched) {
 }
 
 TEST_F(RemoteConfigClientTest, UnreadableStateIsKeptAside) {
-  engine::files::WriteAtomic(dir / "remote_config_state.json", R"({"active": {"a": "1"}, "fetch_time": "x"})");
+  engine::files::WriteAtomic(dir / "remote_config_state.json",
+                             R"({"active": {"a": "1"}, "fetch_time": "x"})");
   RemoteConfigClient client(Settings("missing.json"), queue.Delivery());
   EXPECT_TRUE(client.Keys().empty());
   EXPECT_TRUE(fs::exists(dir / "remote_config_state.json.corrupt"));

@@ -1,11 +1,10 @@
-#include "game/monetization/config/AppConfigs.h"
-
-#include "engine/storage/Resources.h"
-#include "game/monetization/config/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "engine/storage/Resources.h"
+#include "game/monetization/config/AppConfigs.h"
+#include "game/monetization/config/LogCapture.h"
 
 using Selkan::GameOps::AppConfigs;
 using Selkan::GameOps::AppConfigsError;
@@ -31,21 +30,21 @@ TEST_P(ConfigLine, YieldsKeyAndValue) {
   EXPECT_EQ(configs.Sections().at("S").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ConfigLine,
-    ::testing::Values(LineCase{"padded", "  key =  value  ", "key", "value"},
-                      LineCase{"tabs", "\tkey\t=\tvalue\t", "key", "value"},
-                      LineCase{"bare", "key=value", "key", "value"},
-                      LineCase{"emptyValue", "key =", "key", ""},
-                      LineCase{"emptyValueBlanks", "key =   ", "key", ""},
-                      LineCase{"secondEqualsKept", "url = a=b", "url", "a=b"},
-                      LineCase{"innerBlanksKept", "ids = one two", "ids", "one two"},
-                      LineCase{"crlf", "key = value\r", "key", "value"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, ConfigLine,
+                         ::testing::Values(LineCase{"padded", "  key =  value  ", "key", "value"},
+                                           LineCase{"tabs", "\tkey\t=\tvalue\t", "key", "value"},
+                                           LineCase{"bare", "key=value", "key", "value"},
+                                           LineCase{"emptyValue", "key =", "key", ""},
+                                           LineCase{"emptyValueBlanks", "key =   ", "key", ""},
+                                           LineCase{"secondEqualsKept", "url = a=b", "url", "a=b"},
+                                           LineCase{"innerBlanksKept", "ids = one two", "ids", "one two"},
+                                           LineCase{"crlf", "key = value\r", "key", "value"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(AppConfigsFile, SkipsBlankAndCommentLinesAndKeepsSectionsApart) {
   AppConfigs configs;
-  ASSERT_TRUE(configs.Load(std::string_view("; build settings\n\n[A]\n   \n\t\nx = 1\n  ; x = 2\n[B]\nx = 2\n")));
+  ASSERT_TRUE(
+      configs.Load(std::string_view("; build settings\n\n[A]\n   \n\t\nx = 1\n  ; x = 2\n[B]\nx = 2\n")));
   EXPECT_EQ(configs.GetValue("x", "A").StringValue(), "1");
   EXPECT_EQ(configs.GetValue("x", "B").StringValue(), "2");
   EXPECT_EQ(configs.Sections().size(), 2u);
@@ -77,14 +76,16 @@ TEST_P(ConfigError, LogsLineNumberAndStops) {
   EXPECT_EQ(configs.Sections().size(), c.sectionsLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, ConfigError,
-    ::testing::Values(
-        // Line numbers count the skipped lines too.
-        ErrorCase{"missingBracket", "[A]\nx = 1\n\n; note\n[B\ny = 2\n", "Parse configs failed at line 5. Expect ']'!", 0},
-        ErrorCase{"noEquals", "[A]\nx = 1\njust words\n", "Parse configs failed at line 3. Key and value not found!", 0},
-        ErrorCase{"pairBeforeSection", "\nx = 1\n[A]\n", "Parse configs failed at line 2. Section not found!", 0}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, ConfigError,
+                         ::testing::Values(
+                             // Line numbers count the skipped lines too.
+                             ErrorCase{"missingBracket", "[A]\nx = 1\n\n; note\n[B\ny = 2\n",
+                                       "Parse configs failed at line 5. Expect ']'!", 0},
+                             ErrorCase{"noEquals", "[A]\nx = 1\njust words\n",
+                                       "Parse configs failed at line 3. Key and value not found!", 0},
+                             ErrorCase{"pairBeforeSection", "\nx = 1\n[A]\n",
+                                       "Parse configs failed at line 2. Section not found!", 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(AppConfigsFile, RepeatedKeyOrSectionThrows) {
   AppConfigs configs;

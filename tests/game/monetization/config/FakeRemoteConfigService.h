@@ -1,10 +1,10 @@
 // A remote-configuration service the test scripts: values, key list, and how each fetch ends.
 #pragma once
 
-#include "platform/remoteconfig/RemoteConfigService.h"
-
 #include <algorithm>
 #include <deque>
+
+#include "platform/remoteconfig/RemoteConfigService.h"
 
 namespace testutil {
 

@@ -1,11 +1,11 @@
 // Collects the log lines written while a test runs, keeping standard error quiet.
 #pragma once
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace testutil {
 
@@ -36,7 +36,8 @@ class LogCapture {
   }
   // Whether any line starts with this text.
   bool HasPrefix(const std::string& prefix) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) { return l.text.rfind(prefix, 0) == 0; });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.text.rfind(prefix, 0) == 0; });
   }
   // Every line text in order.
   std::vector<std::string> Texts() const {

@@ -1,14 +1,13 @@
-#include "game/monetization/config/RemoteConfigManager.h"
+#include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/monetization/config/ConfigDate.h"
 #include "game/monetization/config/FakeRemoteConfigService.h"
 #include "game/monetization/config/LogCapture.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "game/monetization/config/RemoteConfigManager.h"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
@@ -40,7 +39,9 @@ class RemoteConfigManagerTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   // Whether the settings file on disk holds a key (what survives the run).
-  bool SavedOnDisk(const std::string& key) const { return engine::KeyValueStore(dir / "prefs.json").HasKey(key); }
+  bool SavedOnDisk(const std::string& key) const {
+    return engine::KeyValueStore(dir / "prefs.json").HasKey(key);
+  }
 
   fs::path dir;
   testutil::FakeRemoteConfigService service;
@@ -99,7 +100,8 @@ TEST_F(RemoteConfigManagerTest, UpdateWritesThroughAndTheNextRunReloadsIt) {
   {
     RemoteConfigManager m;
     m.SetService(&service);
-    m.SetHooks(With(&RemoteConfigManager::Hooks::bannerBorderHeight, std::function<void(int)>([&](int h) { borderHeight = h; })));
+    m.SetHooks(With(&RemoteConfigManager::Hooks::bannerBorderHeight,
+                    std::function<void(int)>([&](int h) { borderHeight = h; })));
     m.Init();
     m.UpdateValuesFromRemoteConfig(false);
     EXPECT_TRUE(m.didUpdateValuesFromRemoteConfig);
@@ -136,7 +138,8 @@ TEST_F(RemoteConfigManagerTest, KeysTheServiceLacksTakeTheirFetchFallback) {
   RemoteConfigManager m;
   m.SetService(&service);
   int borderHeight = -1;
-  m.SetHooks(With(&RemoteConfigManager::Hooks::bannerBorderHeight, std::function<void(int)>([&](int h) { borderHeight = h; })));
+  m.SetHooks(With(&RemoteConfigManager::Hooks::bannerBorderHeight,
+                  std::function<void(int)>([&](int h) { borderHeight = h; })));
   m.HasLBlock = true;
   m.EnableStarterPack = true;
   m.StarterPackType = 4;
@@ -144,12 +147,12 @@ TEST_F(RemoteConfigManagerTest, KeysTheServiceLacksTakeTheirFetchFallback) {
   m.EnableBundleHelperRotate = true;
   const auto tournament = m.TournamentConfig;
   m.UpdateValuesFromRemoteConfig(true);
-  EXPECT_TRUE(m.HasLBlock);            // current
-  EXPECT_FALSE(m.EnableStarterPack);   // false
-  EXPECT_EQ(m.StarterPackType, 1);     // 1
+  EXPECT_TRUE(m.HasLBlock);           // current
+  EXPECT_FALSE(m.EnableStarterPack);  // false
+  EXPECT_EQ(m.StarterPackType, 1);    // 1
   EXPECT_EQ(m.ShowInterAfterXGames, 7);
   EXPECT_TRUE(m.EnableBundleHelperRotate);
-  EXPECT_EQ(borderHeight, 0);          // an absent border height is 0
+  EXPECT_EQ(borderHeight, 0);  // an absent border height is 0
   EXPECT_EQ(m.IAPPromotionEndDate, UtcMidnight(1970, 1, 2));
   EXPECT_EQ(m.TournamentConfig, tournament);  // unchanged
 }
@@ -182,7 +185,8 @@ TEST_F(RemoteConfigManagerTest, BadValueStopsTheUpdateWithoutSaving) {
   const struct {
     const char* key;
     const char* value;
-  } cases[] = {{"enable_tournament", "maybe"}, {"score_to_show_xpromo", "lots"}, {"tournament_config", "{broken"}};
+  } cases[] = {
+      {"enable_tournament", "maybe"}, {"score_to_show_xpromo", "lots"}, {"tournament_config", "{broken"}};
   for (const auto& c : cases) {
     PlayerPrefs::DeleteAll();
     PlayerPrefs::Save();
@@ -192,8 +196,8 @@ TEST_F(RemoteConfigManagerTest, BadValueStopsTheUpdateWithoutSaving) {
     testutil::LogCapture log;
     m.UpdateValuesFromRemoteConfig(false);
     EXPECT_TRUE(log.HasPrefix("getValuesFromRemoteConfig has exception: ")) << c.key;
-    EXPECT_TRUE(m.HasLBlock) << c.key;           // read before the bad value
-    EXPECT_EQ(m.StarterPackType, 1) << c.key;    // after it: untouched
+    EXPECT_TRUE(m.HasLBlock) << c.key;         // read before the bad value
+    EXPECT_EQ(m.StarterPackType, 1) << c.key;  // after it: untouched
     EXPECT_EQ(m.TournamentConfig->Id, 0) << c.key;
     EXPECT_FALSE(m.didUpdateValuesFromRemoteConfig) << c.key;
     EXPECT_FALSE(SavedOnDisk("has_L_block")) << c.key;
@@ -227,8 +231,11 @@ TEST_F(RemoteConfigManagerTest, IntersAfterEnoughFinishedGames) {
     bool appOpenOn;
     bool inters;
     bool appLaunch;
-  } cases[] = {{0, true, false, false}, {2, true, false, false}, {3, true, true, true},
-               {4, true, true, true},   {3, false, true, false}};
+  } cases[] = {{0, true, false, false},
+               {2, true, false, false},
+               {3, true, true, true},
+               {4, true, true, true},
+               {3, false, true, false}};
   for (const auto& c : cases) {
     PlayerPrefs::SetInt("completed_game_count", c.finished);
     m.ApplaunchConfig.ShowAppOpenAd = c.appOpenOn;
@@ -260,7 +267,8 @@ TEST_F(RemoteConfigManagerTest, VideoAdsMuteOnlyWhenMusicIsOff) {
   RemoteConfigManager m;
   EXPECT_FALSE(m.ShouldMuteVideoAd());  // no audio player
   std::optional<bool> off = true;
-  m.SetHooks(With(&RemoteConfigManager::Hooks::isMusicOff, std::function<std::optional<bool>()>([&] { return off; })));
+  m.SetHooks(With(&RemoteConfigManager::Hooks::isMusicOff,
+                  std::function<std::optional<bool>()>([&] { return off; })));
   EXPECT_TRUE(m.ShouldMuteVideoAd());
   off = false;
   EXPECT_FALSE(m.ShouldMuteVideoAd());

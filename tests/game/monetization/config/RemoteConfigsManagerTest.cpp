@@ -1,14 +1,13 @@
-#include "game/monetization/config/RemoteConfigsManager.h"
+#include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "game/monetization/config/FakeRemoteConfigService.h"
 #include "game/monetization/config/LogCapture.h"
+#include "game/monetization/config/RemoteConfigsManager.h"
 #include "platform/http/LoopbackServer.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
@@ -39,7 +38,8 @@ class RemoteConfigsManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     prefsFile = fs::temp_directory_path() /
-                ("mosaro_rcs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+                ("mosaro_rcs_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
     fs::remove(prefsFile);
     PlayerPrefs::Open(prefsFile);
   }
@@ -80,7 +80,8 @@ TEST_F(RemoteConfigsManagerTest, FreshInstallAppliesTheDefaultsOnce) {
   m->Initialize();
   m->Initialize();
   EXPECT_TRUE(m->IsInitialized());
-  EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "[RemoteConfigs] No remote configs existed - Let apply default configs!"));
+  EXPECT_TRUE(log.Has(engine::LogLevel::Warning,
+                      "[RemoteConfigs] No remote configs existed - Let apply default configs!"));
   EXPECT_EQ(host.applied, 1);
   EXPECT_EQ(service.activations, 0);
   m->CheckApplyLastFetchedConfigs();
@@ -143,9 +144,11 @@ TEST_F(RemoteConfigsManagerTest, FailuresWaitTheRetryOrTheThrottleTime) {
     int64_t wait;
     const char* log;
   } cases[] = {
-      {{LastFetchStatus::Failure, FetchFailureReason::Error, true}, 60,
+      {{LastFetchStatus::Failure, FetchFailureReason::Error, true},
+       60,
        "[RemoteConfigs] FetchRemoteConfigs failed with reason: Error"},
-      {{LastFetchStatus::Failure, FetchFailureReason::Throttled, true}, 1800,
+      {{LastFetchStatus::Failure, FetchFailureReason::Throttled, true},
+       1800,
        "[RemoteConfigs] FetchRemoteConfigs failed with reason: Throttled"},
       {{LastFetchStatus::Success, FetchFailureReason::Invalid, false}, 60, nullptr},  // task did not complete
   };
@@ -207,7 +210,9 @@ TEST_F(RemoteConfigsManagerTest, LoopsStopWhenTheManagerIsGone) {
 }
 
 TEST_F(RemoteConfigsManagerTest, SilentServerIsAFailedFetchWithinTheTimeOut) {
-  testutil::LoopbackServer silent([](const testutil::SeenRequest&) { return testutil::CannedAnswer{200, "", true}; });
+  testutil::LoopbackServer silent([](const testutil::SeenRequest&) {
+    return testutil::CannedAnswer{200, "", true};
+  });
   testutil::TestQueue queue;
   platform::remoteconfig::RemoteConfigSettings settings;
   settings.source = silent.Url("/remote_config");

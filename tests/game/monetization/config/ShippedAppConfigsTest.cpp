@@ -1,10 +1,10 @@
-#include "engine/storage/Resources.h"
-#include "game/monetization/config/AppConfigs.h"
-#include "game/monetization/config/ConfigSecrets.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "engine/storage/Resources.h"
+#include "game/monetization/config/AppConfigs.h"
+#include "game/monetization/config/ConfigSecrets.h"
 
 using Selkan::GameOps::AppConfigs;
 
@@ -57,7 +57,7 @@ constexpr Setting kSettings[] = {
 
 AppConfigs LoadShipped() {
   engine::Resources::SetRoot(std::getenv("MOSARO_ASSETS") != nullptr ? std::getenv("MOSARO_ASSETS")
-                                                                      : MOSARO_SOURCE_DIR "/assets");
+                                                                     : MOSARO_SOURCE_DIR "/assets");
   AppConfigs configs;
   EXPECT_TRUE(configs.LoadResource("app_configs"));
   return configs;
@@ -69,22 +69,32 @@ TEST(ShippedAppConfigs, CarriesEverySettingWithItsType) {
     ASSERT_TRUE(configs.HasValue(s.key, s.section)) << "[" << s.section << "] " << s.key;
     const auto& value = configs.GetValue(s.key, s.section);
     switch (s.kind) {
-      case Kind::Text: break;
-      case Kind::Bool: EXPECT_NO_THROW(value.BooleanValue()) << s.key; break;
-      case Kind::Long: EXPECT_NO_THROW(value.LongValue()) << s.key; break;
-      case Kind::Double: EXPECT_NO_THROW(value.DoubleValue()) << s.key; break;
+      case Kind::Text:
+        break;
+      case Kind::Bool:
+        EXPECT_NO_THROW(value.BooleanValue()) << s.key;
+        break;
+      case Kind::Long:
+        EXPECT_NO_THROW(value.LongValue()) << s.key;
+        break;
+      case Kind::Double:
+        EXPECT_NO_THROW(value.DoubleValue()) << s.key;
+        break;
     }
   }
 }
 
 TEST(ShippedAppConfigs, ServicesAreOnLoopbackAndAdUnitsAreSixteenHexCharacters) {
   const AppConfigs configs = LoadShipped();
-  for (const auto& [section, key] : {std::pair{"RemoteConfigs", "service_url"}, {"SGS", "sgs_root_api"},
-                                     {"Feedback", "api_endpoint"}, {"Cloud", "base_url"},
+  for (const auto& [section, key] : {std::pair{"RemoteConfigs", "service_url"},
+                                     {"SGS", "sgs_root_api"},
+                                     {"Feedback", "api_endpoint"},
+                                     {"Cloud", "base_url"},
                                      {"Cloud", "geolocation_endpoint"}}) {
     EXPECT_EQ(configs.GetValue(key, section).StringValue().rfind("http://127.0.0.1:", 0), 0u) << key;
   }
-  for (const char* key : {"android_max_banner_ad_id", "android_max_interstitial_ad_id", "android_max_app_open_ad_id"}) {
+  for (const char* key :
+       {"android_max_banner_ad_id", "android_max_interstitial_ad_id", "android_max_app_open_ad_id"}) {
     const std::string& id = configs.GetValue(key, "Ad").StringValue();
     EXPECT_EQ(id.size(), 16u) << key;
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << key;
@@ -95,10 +105,13 @@ TEST(ShippedAppConfigs, PasswordComesOnlyFromTheEnvironment) {
   const AppConfigs configs = LoadShipped();
   EXPECT_EQ(configs.GetValue("sgs_password", "SGS").StringValue(), "");
   ::setenv(Selkan::GameOps::kSgsPasswordVariable, "from-env", 1);
-  EXPECT_EQ(Selkan::GameOps::SecretValue(configs, "sgs_password", "SGS", Selkan::GameOps::kSgsPasswordVariable),
-            "from-env");
+  EXPECT_EQ(
+      Selkan::GameOps::SecretValue(configs, "sgs_password", "SGS", Selkan::GameOps::kSgsPasswordVariable),
+      "from-env");
   ::unsetenv(Selkan::GameOps::kSgsPasswordVariable);
-  EXPECT_EQ(Selkan::GameOps::SecretValue(configs, "sgs_password", "SGS", Selkan::GameOps::kSgsPasswordVariable), "");
+  EXPECT_EQ(
+      Selkan::GameOps::SecretValue(configs, "sgs_password", "SGS", Selkan::GameOps::kSgsPasswordVariable),
+      "");
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "game/online/tournament/TournamentConfig.h"
+#include <gtest/gtest.h>
 
 #include "game/monetization/config/ConfigDate.h"
 #include "game/monetization/config/LogCapture.h"
-
-#include <gtest/gtest.h>
+#include "game/online/tournament/TournamentConfig.h"
 
 using Data::TournamentConfig;
 using Util::UtcMidnight;
@@ -99,12 +98,12 @@ TEST(ConfigDateRule, IsTheDayAfterOrTheSecondOfJanuary1970) {
     const char* text;
     std::chrono::sys_seconds expected;
   } cases[] = {
-      {"20240131", UtcMidnight(2024, 2, 1)},   {"20000101", UtcMidnight(2000, 1, 2)},
-      {"20231231", UtcMidnight(2024, 1, 1)},   {"20240228", UtcMidnight(2024, 2, 29)},
-      {"20240107", UtcMidnight(2024, 1, 8)},   {"2024-01-31", UtcMidnight(1970, 1, 2)},
-      {"", UtcMidnight(1970, 1, 2)},           {"20230229", UtcMidnight(1970, 1, 2)},
-      {"20241301", UtcMidnight(1970, 1, 2)},   {"00000101", UtcMidnight(1970, 1, 2)},
-      {"2024013", UtcMidnight(1970, 1, 2)},    {"202401310", UtcMidnight(1970, 1, 2)},
+      {"20240131", UtcMidnight(2024, 2, 1)},  {"20000101", UtcMidnight(2000, 1, 2)},
+      {"20231231", UtcMidnight(2024, 1, 1)},  {"20240228", UtcMidnight(2024, 2, 29)},
+      {"20240107", UtcMidnight(2024, 1, 8)},  {"2024-01-31", UtcMidnight(1970, 1, 2)},
+      {"", UtcMidnight(1970, 1, 2)},          {"20230229", UtcMidnight(1970, 1, 2)},
+      {"20241301", UtcMidnight(1970, 1, 2)},  {"00000101", UtcMidnight(1970, 1, 2)},
+      {"2024013", UtcMidnight(1970, 1, 2)},   {"202401310", UtcMidnight(1970, 1, 2)},
       {" 20240131", UtcMidnight(1970, 1, 2)},
   };
   for (const auto& c : cases) EXPECT_EQ(Util::DayAfterConfigDate(c.text), c.expected) << c.text;
