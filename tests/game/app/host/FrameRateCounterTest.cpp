@@ -57,8 +57,8 @@ TEST(FrameRateCounter, AverageIsCutTowardZeroAndFollowsTheTimeScale) {
   EXPECT_EQ(counter.AverageFPS(), 47);
   EXPECT_EQ(reported, std::optional<bool>(true));
 
-  // Slow motion (time scale 0.5) halves every sample: 128 real fps count as 64. Frame times that
-  // are powers of two keep float rounding out of the sums.
+  // In slow motion a real frame of 1/64 s is 1/128 s of scaled time at time scale 0.5: the counter
+  // still reads the real 64 fps. Powers of two keep float rounding out of the sums.
   FrameRateCounter slowMotion(0.5f);
   for (int i = 0; i < 64; ++i) slowMotion.Tick(1.0f / 128.0f, 0.5f);
   EXPECT_EQ(slowMotion.AverageFPS(), 64);
