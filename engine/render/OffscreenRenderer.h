@@ -6,6 +6,7 @@
 
 #include <memory>
 
+struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace engine {
@@ -18,11 +19,9 @@ class OffscreenRenderer : public SdlRendererBase {
   ~OffscreenRenderer() override;
 
   void Present() override {}
-  // Changes the output size (a new surface; cached sprites and texts stay valid).
-  bool Resize(int width, int height);
 
  private:
-  explicit OffscreenRenderer(SDL_Surface* surface);
+  OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer);
   SDL_Surface* surface_;
 };
 

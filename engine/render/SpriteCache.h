@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -71,12 +72,17 @@ class SpriteCache {
   Sprite rasterise(FileInfo& info, float bucketScale);
   Sprite placeholder(FileInfo& info);
   TexturePtr upload(SDL_Surface* surface);
-  void touch(Entry& entry, uint64_t key);
+  void touch(Entry& entry);
   void evict();
 
   SDL_Renderer* renderer_;
   std::shared_ptr<const RendererLifetime> lifetime_;
-  std::unordered_map<std::string, std::unique_ptr<FileInfo>> files_;
+  // Hash that lets the file map be searched with a string_view (no allocation per lookup).
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::unique_ptr<FileInfo>, NameHash, std::equal_to<>> files_;
   std::unordered_map<uint64_t, Entry> textures_;  // key: file index and scale bucket
   std::list<uint64_t> recency_;                   // most recently used first
   TexturePtr placeholderTexture_;

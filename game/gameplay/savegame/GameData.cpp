@@ -1,16 +1,16 @@
 #include "game/gameplay/savegame/GameData.h"
 
-#include "engine/core/Log.h"
-#include "game/app/storage/JsonService.h"
-#include "game/gameplay/blocks/BlockHelper.h"
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "game/app/storage/JsonService.h"
+#include "game/gameplay/blocks/BlockHelper.h"
 
 using nlohmann::json;
 
@@ -52,7 +52,8 @@ const json& Element(const json& array, size_t index) {
 int32_t CellTypeOf(const json& value) {
   if (!value.is_number()) return 0;  // a missing cell reads as type 0
   const double d = value.get<double>();
-  if (d == -1.0 || (d >= 0 && d < BlockHelper::GetBlockCount() && d == std::trunc(d))) return static_cast<int32_t>(d);
+  if (d == -1.0 || (d >= 0 && d < BlockHelper::GetBlockCount() && d == std::trunc(d)))
+    return static_cast<int32_t>(d);
   engine::Log::Warning("Saved game holds an unknown cell type; the cell reads as empty");
   return -1;
 }
@@ -81,7 +82,9 @@ int32_t GameData::CellType(int row, int column) const {
 std::string GameData::ToJson(const GameData& gameData) {
   json blocks = json::array();
   for (int slot = 0; slot < BlockSlots; ++slot) {
-    const Block block = slot < static_cast<int>(gameData.Blocks.size()) ? gameData.Blocks[static_cast<size_t>(slot)] : Block{};
+    const Block block = slot < static_cast<int>(gameData.Blocks.size())
+                            ? gameData.Blocks[static_cast<size_t>(slot)]
+                            : Block{};
     blocks.push_back({{"is_empty", block.IsEmpty}, {"type", block.Type}});
   }
   json grid = json::array();
