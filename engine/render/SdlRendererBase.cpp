@@ -1,12 +1,12 @@
 #include "engine/render/SdlRendererBase.h"
 
-#include "engine/core/Log.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -55,7 +55,9 @@ void SplitAxis(float start, float length, float lowBorder, float highBorder, flo
 
 }  // namespace
 
-SdlRendererBase::~SdlRendererBase() { Detach(); }
+SdlRendererBase::~SdlRendererBase() {
+  Detach();
+}
 
 void SdlRendererBase::Attach(SDL_Renderer* renderer) {
   sdl_ = renderer;
@@ -114,8 +116,8 @@ void SdlRendererBase::FillRect(const Rect& dst, Color color, float rotationDegre
 const Texture& SdlRendererBase::disc(int radius) {
   auto found = discs_.find(radius);
   if (found != discs_.end()) return *found->second;
-  // A white disc with anti-aliased edge (4 x 4 samples per pixel), one pixel of margin and a
-  // two-pixel solid middle row and column so that a nine-slice of it has a centre to stretch.
+  // A white rounded square of side 2r + 2 with corner radius r, anti-aliased (4 x 4 samples per
+  // pixel): its two solid middle rows and columns are the centre a nine-slice stretches.
   const int size = 2 * radius + 2;
   std::vector<Uint32> pixels(static_cast<size_t>(size) * size);
   const float centre = static_cast<float>(size) * 0.5f;
@@ -127,7 +129,6 @@ const Texture& SdlRendererBase::disc(int radius) {
         for (int sx = 0; sx < 4; ++sx) {
           const float dx = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) * 0.25f - centre;
           const float dy = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) * 0.25f - centre;
-          // The middle two rows and columns are the stretchable centre: full inside the radius span.
           const float ex = std::max(std::abs(dx) - 1.0f, 0.0f);
           const float ey = std::max(std::abs(dy) - 1.0f, 0.0f);
           if (ex * ex + ey * ey <= r * r) ++inside;
@@ -139,7 +140,8 @@ const Texture& SdlRendererBase::disc(int radius) {
       std::memcpy(&pixels[static_cast<size_t>(y) * size + x], bytes, 4);
     }
   }
-  SDL_Texture* texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+  SDL_Texture* texture =
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
   if (texture != nullptr) {
     SDL_UpdateTexture(texture, nullptr, pixels.data(), size * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -160,11 +162,9 @@ void SdlRendererBase::FillRoundedRect(const Rect& dst, float radius, Color color
   const int discRadius = std::min(static_cast<int>(std::ceil(corner)), kMaxDiscRadius);
   const Texture& texture = disc(discRadius);
   const float size = static_cast<float>(texture.Width());
-  const float border = static_cast<float>(discRadius) + 1.0f;
-  // One pixel of the texture's margin is part of each corner: keep the same share on screen.
-  const float screenBorder = corner * border / static_cast<float>(discRadius);
+  const float border = static_cast<float>(discRadius);
   DrawNineSlice(texture, {0, 0, size, size}, {border, border, border, border}, dst,
-                {screenBorder, screenBorder, screenBorder, screenBorder}, color);
+                {corner, corner, corner, corner}, color);
 }
 
 void SdlRendererBase::DrawTexture(const Texture& texture, const Rect& source, const Rect& dst, Color tint,

@@ -5,6 +5,7 @@ namespace {
 
 struct SpaceState {
   ScreenMapping mapping = ScreenMapping::ForPixels(540, 960);
+  Insets safe;
   unsigned version = 1;
 };
 
@@ -21,6 +22,15 @@ void CanvasSpace::SetScreenPixels(int width, int height) {
   s.mapping = ScreenMapping::ForPixels(width, height);
   ++s.version;
 }
+
+void CanvasSpace::SetSafeInsets(const Insets& pixels) {
+  SpaceState& s = State();
+  if (pixels == s.safe) return;
+  s.safe = pixels;
+  ++s.version;
+}
+
+const Insets& CanvasSpace::SafeInsets() { return State().safe; }
 
 const ScreenMapping& CanvasSpace::Mapping() { return State().mapping; }
 unsigned CanvasSpace::Version() { return State().version; }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/ScreenMapping.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -21,7 +22,10 @@ class CanvasSpace {
   // A screen point (pixels, y up) in canvas units, and back.
   static Vec2 ScreenToCanvas(Vec2 screenPixels) { return Mapping().ScreenToCanvas(screenPixels); }
   static Vec2 CanvasToScreen(Vec2 canvasPoint) { return Mapping().CanvasToScreen(canvasPoint); }
-  // Increases whenever the screen size changes (root canvases refit their rects).
+  // Screen edges covered by notches and system bars, in pixels (hosts set them; 0 on desktop).
+  static void SetSafeInsets(const Insets& pixels);
+  static const Insets& SafeInsets();
+  // Increases whenever the screen size or the safe insets change (root canvases refit their rects).
   static unsigned Version();
 };
 
