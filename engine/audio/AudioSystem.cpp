@@ -1,7 +1,5 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/core/Log.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -10,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -35,13 +35,13 @@ std::vector<uint8_t> MakeWav(std::span<const int16_t> samples, int sampleRate, i
   PutLe(wav, 36 + dataBytes, 4);
   const char* format = "WAVEfmt ";
   wav.insert(wav.end(), format, format + 8);
-  PutLe(wav, 16, 4);                                             // format chunk size
-  PutLe(wav, 1, 2);                                              // PCM
+  PutLe(wav, 16, 4);  // format chunk size
+  PutLe(wav, 1, 2);   // PCM
   PutLe(wav, static_cast<uint32_t>(channels), 2);
   PutLe(wav, static_cast<uint32_t>(sampleRate), 4);
   PutLe(wav, static_cast<uint32_t>(sampleRate * channels * 2), 4);  // bytes per second
-  PutLe(wav, static_cast<uint32_t>(channels * 2), 2);              // bytes per frame
-  PutLe(wav, 16, 2);                                             // bits per sample
+  PutLe(wav, static_cast<uint32_t>(channels * 2), 2);               // bytes per frame
+  PutLe(wav, 16, 2);                                                // bits per sample
   const char* data = "data";
   wav.insert(wav.end(), data, data + 4);
   PutLe(wav, dataBytes, 4);
@@ -53,7 +53,9 @@ std::vector<uint8_t> MakeWav(std::span<const int16_t> samples, int sampleRate, i
 
 AudioSystem::AudioSystem() = default;
 
-AudioSystem::~AudioSystem() { Shutdown(); }
+AudioSystem::~AudioSystem() {
+  Shutdown();
+}
 
 bool AudioSystem::Init(const AudioOptions& options) {
   Shutdown();
@@ -146,7 +148,8 @@ bool AudioSystem::LoadClip(const std::string& id, const std::filesystem::path& f
   return store(id, chunk);
 }
 
-bool AudioSystem::AddClip(const std::string& id, std::span<const int16_t> samples, int sampleRate, int channels) {
+bool AudioSystem::AddClip(const std::string& id, std::span<const int16_t> samples, int sampleRate,
+                          int channels) {
   if (samples.empty() || sampleRate <= 0 || (channels != 1 && channels != 2)) {
     Log::Error("Sound {}: no samples, or a bad rate ({}) or channel count ({})", id, sampleRate, channels);
     return false;
@@ -165,7 +168,8 @@ bool AudioSystem::AddClip(const std::string& id, std::span<const int16_t> sample
   return store(id, chunk);
 }
 
-bool AudioSystem::AddClip(const std::string& id, std::span<const float> samples, int sampleRate, int channels) {
+bool AudioSystem::AddClip(const std::string& id, std::span<const float> samples, int sampleRate,
+                          int channels) {
   std::vector<int16_t> pcm(samples.size());
   std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
     return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
@@ -173,7 +177,9 @@ bool AudioSystem::AddClip(const std::string& id, std::span<const float> samples,
   return AddClip(id, std::span<const int16_t>(pcm), sampleRate, channels);
 }
 
-bool AudioSystem::HasClip(std::string_view id) const { return find(id) != nullptr; }
+bool AudioSystem::HasClip(std::string_view id) const {
+  return find(id) != nullptr;
+}
 
 double AudioSystem::ClipSeconds(std::string_view id) const {
   const Clip* clip = find(id);
@@ -194,7 +200,8 @@ bool AudioSystem::PlayOneShot(std::string_view id, float volume) {
 
 bool AudioSystem::PlayOnChannel(int channel, std::string_view id, float volume) {
   if (channel < 0 || channel >= options_.regularChannels) {
-    Log::Error("Audio channel {} is out of range (0..{}); {} skipped", channel, options_.regularChannels - 1, id);
+    Log::Error("Audio channel {} is out of range (0..{}); {} skipped", channel, options_.regularChannels - 1,
+               id);
     return false;
   }
   if (!open_ || !soundEnabled_) return false;
@@ -267,7 +274,9 @@ bool AudioSystem::IsMusicPlaying() const {
   return open_ && Mix_Playing(musicChannel()) != 0 && Mix_Paused(musicChannel()) == 0;
 }
 
-void AudioSystem::SetSoundVolume(float volume) { soundVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSystem::SetSoundVolume(float volume) {
+  soundVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSystem::SetMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);

@@ -1,8 +1,6 @@
 #include "engine/host/Host.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Application.h"
@@ -40,6 +38,7 @@ Host* Host::Current() { return g_current; }
 
 void Host::UseRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_ = std::move(renderer);
+  frames_.SetTarget(renderer_.get());
   DrawSystem::SetCurrentRenderer(renderer_.get());
   if (renderer_) {
     const PixelSize size = renderer_->OutputSize();
@@ -55,29 +54,9 @@ bool Host::LoadFirstScene(const std::string& name) {
   return SceneSystem::LoadAsync(name, LoadSceneMode::Single);
 }
 
-void Host::RunFrame(int64_t unscaledNowMicros) {
-  Input::BeginFrame();
-  const int fixedSteps = FrameClock::BeginFrame(unscaledNowMicros);
-  MainThreadQueue::Drain();
-  for (int i = 0; i < fixedSteps; ++i) {
-    FrameClock::BeginFixedStep();
-    SceneSystem::RunFixedStep();
-    FrameClock::EndFixedStep();
-  }
-  SceneSystem::RunUpdate();
-  SceneSystem::RunLateUpdate();
-  if (renderer_) {
-    draw_.Draw(*renderer_, clear_);
-    ++framesDrawn_;
-  }
-  SceneSystem::EndFrame();
-}
+void Host::RunFrame(int64_t unscaledNowMicros) { frames_.Step(unscaledNowMicros); }
 
-void Host::DrawOnly() {
-  if (!renderer_) return;
-  draw_.Draw(*renderer_, clear_);
-  ++framesDrawn_;
-}
+void Host::DrawOnly() { frames_.DrawOnly(); }
 
 void Host::SetPaused(bool paused) {
   if (paused == paused_) return;

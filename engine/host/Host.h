@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/host/FrameRunner.h"
 #include "engine/host/HostOptions.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/DrawSystem.h"
 
 #include <memory>
 #include <string>
@@ -32,7 +32,7 @@ class Host {
   static Host* Current();
 
   // Background of every frame.
-  void SetClearColor(Color color) { clear_ = color; }
+  void SetClearColor(Color color) { frames_.SetClearColor(color); }
 
  protected:
   // Takes the renderer into use (draw target, canvas size).
@@ -46,7 +46,7 @@ class Host {
   // Draws the UI without advancing time (a screenshot before the first frame).
   void DrawOnly();
   // Whether a frame has been drawn yet.
-  bool HasDrawn() const { return framesDrawn_ > 0; }
+  bool HasDrawn() const { return frames_.FramesDrawn() > 0; }
   // Delivers application pause and focus.
   void SetPaused(bool paused);
   void SetFocused(bool focused);
@@ -60,9 +60,7 @@ class Host {
  private:
   HostOptions options_;
   std::unique_ptr<Renderer> renderer_;
-  DrawSystem draw_;
-  Color clear_ = DrawSystem::kDefaultClear;
-  int64_t framesDrawn_ = 0;
+  FrameRunner frames_;
   bool paused_ = false;
   bool quitDone_ = false;
 };

@@ -1,12 +1,12 @@
 #include "engine/render/Fonts.h"
 
-#include "engine/core/Log.h"
-#include "engine/storage/Resources.h"
-
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Resources.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -42,7 +42,9 @@ FontState& State() {
   return state;
 }
 
-int Face(FontId font) { return std::clamp(static_cast<int>(font), 0, kFaceCount - 1); }
+int Face(FontId font) {
+  return std::clamp(static_cast<int>(font), 0, kFaceCount - 1);
+}
 
 bool EnsureTtf() {
   FontState& s = State();

@@ -1,14 +1,14 @@
 // Named fonts, opened once per pixel size through SDL2_ttf, and text measuring with wrapping.
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -46,8 +46,7 @@ class Fonts {
   // Breaks UTF-8 text into lines: at '\n', and at spaces so that no line is wider than
   // wrapWidth pixels (a single word wider than that is broken between characters). wrapWidth <= 0
   // breaks only at '\n'. The same breaking is used to draw, so measure and picture agree.
-  static std::vector<std::string> WrapLines(FontId font, int pixelSize, std::string_view text,
-                                            int wrapWidth);
+  static std::vector<std::string> WrapLines(FontId font, int pixelSize, std::string_view text, int wrapWidth);
   // Size of the text laid out as WrapLines does.
   static TextMetrics Measure(FontId font, int pixelSize, std::string_view text, int wrapWidth = 0);
   // Closes every font and quits SDL2_ttf.

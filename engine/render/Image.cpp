@@ -1,12 +1,12 @@
 #include "engine/render/Image.h"
 
-#include "engine/core/Log.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 #include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -17,7 +17,9 @@ Image::Pixel Image::AtTopDown(int x, int row) const {
   return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
-Image::Pixel Image::AtBottomUp(int x, int y) const { return AtTopDown(x, height - 1 - y); }
+Image::Pixel Image::AtBottomUp(int x, int y) const {
+  return AtTopDown(x, height - 1 - y);
+}
 
 bool SavePng(const Image& image, const fs::path& path) {
   if (image.Empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
@@ -27,9 +29,9 @@ bool SavePng(const Image& image, const fs::path& path) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   // SDL only reads the pixels; the cast drops the const its C interface lacks.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()),
-                                                            image.width, image.height, 32,
-                                                            image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height,
+                                         32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) {
     Log::Error("Cannot save {}: {}", path.string(), SDL_GetError());
     return false;

@@ -1,10 +1,11 @@
-// The headless backend: SDL's software renderer on an RGBA surface. Needs no SDL_Init and no
-// display; draws the same pixels as the software window renderer.
+// The headless backend: SDL's software renderer on a surface in the format of SDL's window
+// framebuffers (32-bit, no alpha). Needs no SDL_Init and no display; draws the same pixels as the
+// software window renderer. Captured frames are opaque.
 #pragma once
 
-#include "engine/render/SdlRendererBase.h"
-
 #include <memory>
+
+#include "engine/render/SdlRendererBase.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

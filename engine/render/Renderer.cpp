@@ -27,7 +27,8 @@ void Renderer::DrawSpriteRotated(const Sprite& sprite, const Rect& dst, Color ti
 
 void Renderer::DrawText(const RenderedText& text, Vec2 lowerLeft, Color color) {
   if (text.texture == nullptr) return;
-  const Rect whole{0, 0, static_cast<float>(text.texture->Width()), static_cast<float>(text.texture->Height())};
+  const Rect whole{0, 0, static_cast<float>(text.texture->Width()),
+                   static_cast<float>(text.texture->Height())};
   DrawTexture(*text.texture, whole,
               {lowerLeft.x, lowerLeft.y, static_cast<float>(text.width), static_cast<float>(text.height)},
               color, 0.0f, {});

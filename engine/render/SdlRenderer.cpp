@@ -1,8 +1,8 @@
 #include "engine/render/SdlRenderer.h"
 
-#include "engine/core/Log.h"
-
 #include <SDL.h>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -22,11 +22,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool prefer
     return nullptr;
   }
   SDL_RendererInfo info;
-  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, software));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software) : software_(software) { Attach(renderer); }
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software) : software_(software) {
+  Attach(renderer);
+}
 
 SdlRenderer::~SdlRenderer() {
   SDL_Renderer* renderer = Sdl();
@@ -34,6 +37,8 @@ SdlRenderer::~SdlRenderer() {
   SDL_DestroyRenderer(renderer);
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(Sdl()); }
+void SdlRenderer::Present() {
+  SDL_RenderPresent(Sdl());
+}
 
 }  // namespace engine

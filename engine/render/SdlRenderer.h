@@ -1,9 +1,9 @@
 // The window backend: an SDL_Renderer of an SDL window.
 #pragma once
 
-#include "engine/render/SdlRendererBase.h"
-
 #include <memory>
+
+#include "engine/render/SdlRendererBase.h"
 
 struct SDL_Window;
 

@@ -1,12 +1,12 @@
 #include "engine/render/SdlRendererBase.h"
 
-#include "engine/core/Log.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -55,7 +55,9 @@ void SplitAxis(float start, float length, float lowBorder, float highBorder, flo
 
 }  // namespace
 
-SdlRendererBase::~SdlRendererBase() { Detach(); }
+SdlRendererBase::~SdlRendererBase() {
+  Detach();
+}
 
 void SdlRendererBase::Attach(SDL_Renderer* renderer) {
   sdl_ = renderer;
@@ -138,7 +140,8 @@ const Texture& SdlRendererBase::disc(int radius) {
       std::memcpy(&pixels[static_cast<size_t>(y) * size + x], bytes, 4);
     }
   }
-  SDL_Texture* texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+  SDL_Texture* texture =
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
   if (texture != nullptr) {
     SDL_UpdateTexture(texture, nullptr, pixels.data(), size * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

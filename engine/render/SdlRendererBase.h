@@ -2,13 +2,13 @@
 // SDL_Renderer, which is where the y-up to y-down conversion happens.
 #pragma once
 
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/TextCache.h"
-
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextCache.h"
 
 struct SDL_Renderer;
 
@@ -26,8 +26,8 @@ class SdlRendererBase : public Renderer {
   void FillRoundedRect(const Rect& dst, float radius, Color color) override;
   void DrawTexture(const Texture& texture, const Rect& source, const Rect& dst, Color tint,
                    float rotationDegrees, Vec2 pivot) override;
-  void DrawNineSlice(const Texture& texture, const Rect& source, const Insets& sourceBorders,
-                     const Rect& dst, const Insets& dstBorders, Color tint) override;
+  void DrawNineSlice(const Texture& texture, const Rect& source, const Insets& sourceBorders, const Rect& dst,
+                     const Insets& dstBorders, Color tint) override;
   void PushClip(const Rect& clip) override;
   void PopClip() override;
   Rect CurrentClip() const override;
@@ -54,9 +54,9 @@ class SdlRendererBase : public Renderer {
   std::shared_ptr<RendererLifetime> lifetime_;
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCache> texts_;
-  TexturePtr white_;                                // 1 x 1 white pixel for solid fills
-  std::unordered_map<int, TexturePtr> discs_;       // anti-aliased discs by radius, for rounded rects
-  std::vector<Rect> clips_;                         // clip stack, already intersected
+  TexturePtr white_;                           // 1 x 1 white pixel for solid fills
+  std::unordered_map<int, TexturePtr> discs_;  // anti-aliased discs by radius, for rounded rects
+  std::vector<Rect> clips_;                    // clip stack, already intersected
 };
 
 }  // namespace engine

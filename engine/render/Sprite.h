@@ -8,10 +8,10 @@ namespace engine {
 
 // What the ui layer's Image draws. A plain value: copying shares the texture.
 struct Sprite {
-  TexturePtr texture;     // nullptr: nothing to draw
-  Rect source;            // region of the texture in texture pixels (origin lower-left, y up)
-  Vec2 nativeSize;        // size the art was made for, in canvas units (SVG: its width and height)
-  Insets borders;         // nine-slice borders in canvas units of nativeSize (all zero: not sliced)
+  TexturePtr texture;        // nullptr: nothing to draw
+  Rect source;               // region of the texture in texture pixels (origin lower-left, y up)
+  Vec2 nativeSize;           // size the art was made for, in canvas units (SVG: its width and height)
+  Insets borders;            // nine-slice borders in canvas units of nativeSize (all zero: not sliced)
   bool placeholder = false;  // true when the file was missing or unreadable
 
   // Whether there is a texture to draw.

@@ -1,9 +1,5 @@
 #include "engine/render/SpriteCache.h"
 
-#include "engine/core/Log.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Resources.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -72,10 +72,10 @@ Insets ReadSvgBorders(const std::string& svg) {
 // What is known of one file.
 struct SpriteCache::FileInfo {
   enum class Kind { Svg, Bitmap, Missing };
-  std::string name;      // as asked for (for log lines)
-  uint32_t index = 0;    // position in the order files were first asked for (cache key)
+  std::string name;    // as asked for (for log lines)
+  uint32_t index = 0;  // position in the order files were first asked for (cache key)
   Kind kind = Kind::Missing;
-  std::string bytes;     // the file's content (SVG text or encoded bitmap)
+  std::string bytes;  // the file's content (SVG text or encoded bitmap)
   Vec2 nativeSize{kPlaceholderSize, kPlaceholderSize};
   Insets borders;
 };
@@ -111,7 +111,8 @@ SpriteCache::FileInfo& SpriteCache::file(std::string_view path) {
     info->bytes = std::move(*bytes);
     if (LooksLikeSvg(*resolved, info->bytes)) {
       // Rasterised once at its own scale to learn the size the art declares.
-      SDL_Surface* native = IMG_LoadSVG_RW(SDL_RWFromConstMem(info->bytes.data(), static_cast<int>(info->bytes.size())));
+      SDL_Surface* native =
+          IMG_LoadSVG_RW(SDL_RWFromConstMem(info->bytes.data(), static_cast<int>(info->bytes.size())));
       if (native != nullptr) {
         info->kind = FileInfo::Kind::Svg;
         info->nativeSize = {static_cast<float>(native->w), static_cast<float>(native->h)};
@@ -140,25 +141,24 @@ Vec2 SpriteCache::NativeSize(std::string_view path) {
   return info.nativeSize;
 }
 
-Insets SpriteCache::Borders(std::string_view path) { return file(path).borders; }
+Insets SpriteCache::Borders(std::string_view path) {
+  return file(path).borders;
+}
 
 Sprite SpriteCache::Get(std::string_view path, Vec2 pixelSize) {
-  FileInfo& info = file(path);
-  switch (info.kind) {
-    case FileInfo::Kind::Missing: return placeholder(info);
-    case FileInfo::Kind::Bitmap: return rasterise(info, 1.0f);
-    case FileInfo::Kind::Svg: break;
-  }
-  const float scale = std::max(pixelSize.x / info.nativeSize.x, pixelSize.y / info.nativeSize.y);
-  return rasterise(info, BucketScale(scale));
+  const FileInfo& info = file(path);
+  return GetAtScale(path, std::max(pixelSize.x / info.nativeSize.x, pixelSize.y / info.nativeSize.y));
 }
 
 Sprite SpriteCache::GetAtScale(std::string_view path, float pixelsPerUnit) {
   FileInfo& info = file(path);
   switch (info.kind) {
-    case FileInfo::Kind::Missing: return placeholder(info);
-    case FileInfo::Kind::Bitmap: return rasterise(info, 1.0f);
-    case FileInfo::Kind::Svg: break;
+    case FileInfo::Kind::Missing:
+      return placeholder(info);
+    case FileInfo::Kind::Bitmap:
+      return rasterise(info, 1.0f);
+    case FileInfo::Kind::Svg:
+      break;
   }
   return rasterise(info, BucketScale(pixelsPerUnit));
 }
@@ -175,7 +175,8 @@ Sprite SpriteCache::rasterise(FileInfo& info, float bucketScale) {
   SDL_RWops* rw = SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size()));
   SDL_Surface* surface = nullptr;
   if (info.kind == FileInfo::Kind::Svg) {
-    const float scale = std::min(bucketScale, kMaxTextureSide / std::max(info.nativeSize.x, info.nativeSize.y));
+    const float scale =
+        std::min(bucketScale, kMaxTextureSide / std::max(info.nativeSize.x, info.nativeSize.y));
     const int w = std::max(1, static_cast<int>(std::ceil(info.nativeSize.x * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(info.nativeSize.y * scale)));
     surface = IMG_LoadSizedSVG_RW(rw, w, h);

@@ -1,9 +1,6 @@
 // Sprites from SVG and PNG files, rasterised once per size bucket and kept per renderer.
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/render/Sprite.h"
-
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -12,6 +9,9 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

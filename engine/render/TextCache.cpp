@@ -1,11 +1,11 @@
 #include "engine/render/TextCache.h"
 
-#include "engine/core/Log.h"
-
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -24,7 +24,8 @@ TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<const RendererLifet
 
 TextCache::~TextCache() = default;
 
-RenderedText TextCache::Get(FontId font, int pixelSize, std::string_view text, int wrapWidth, TextAlign align) {
+RenderedText TextCache::Get(FontId font, int pixelSize, std::string_view text, int wrapWidth,
+                            TextAlign align) {
   const Key probe{font, pixelSize, std::max(wrapWidth, 0), align, text};
   auto found = index_.find(probe);
   if (found != index_.end()) {
@@ -56,7 +57,8 @@ RenderedText TextCache::render(FontId font, int pixelSize, std::string_view text
   out.lineCount = metrics.lineCount;
   if (metrics.width <= 0 || metrics.height <= 0) return out;
 
-  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, metrics.width, metrics.height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* block =
+      SDL_CreateRGBSurfaceWithFormat(0, metrics.width, metrics.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (block == nullptr) return out;
   // Transparent white, so that blending the lines in keeps their colour pure white at every alpha.
   SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));

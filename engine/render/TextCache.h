@@ -1,15 +1,15 @@
 // Texts rendered to textures once and kept in a least-recently-used cache, per renderer.
 #pragma once
 
-#include "engine/render/Fonts.h"
-#include "engine/render/Texture.h"
-
 #include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/Texture.h"
 
 struct SDL_Renderer;
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<const RendererLifetime> lifetime)
+Texture::Texture(SDL_Texture* texture, int width, int height,
+                 std::shared_ptr<const RendererLifetime> lifetime)
     : texture_(texture), width_(width), height_(height), lifetime_(std::move(lifetime)) {}
 
 Texture::~Texture() {

@@ -32,6 +32,12 @@ struct DrawVisitor {
 
 }  // namespace
 
+Rect ScreenPlacement::Snapped() const {
+  const float x0 = std::round(rect.x);
+  const float y0 = std::round(rect.y);
+  return {x0, y0, std::round(rect.x + rect.w) - x0, std::round(rect.y + rect.h) - y0};
+}
+
 ScreenPlacement UiDrawContext::Place(const Node& node) const {
   const Affine& m = node.LocalToWorld();
   ScreenPlacement p;

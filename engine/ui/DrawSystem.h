@@ -18,6 +18,10 @@ struct ScreenPlacement {
   float rotation = 0.0f;  // degrees counter-clockwise
   Vec2 pivot;             // rotation centre, pixels from rect's lower-left corner
   Vec2 scale{1, 1};       // world scale of the node (text and borders follow it)
+
+  // The rectangle with its edges on whole pixels (upright draws: pieces of a nine-slice then meet
+  // without seams).
+  Rect Snapped() const;
 };
 
 // What a graphic draws with.

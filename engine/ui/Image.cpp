@@ -64,7 +64,7 @@ void UiImage::Draw(UiDrawContext& context, const UiWalkState& state) {
   if (ActiveSprite().empty()) {
     const float radius = cornerRadius_ * context.Mapping().scale * std::min(place.scale.x, place.scale.y);
     if (radius > 0.5f && place.rotation == 0.0f) {
-      r.FillRoundedRect(place.rect, radius, color);
+      r.FillRoundedRect(place.Snapped(), std::round(radius), color);
     } else {
       r.FillRect(place.rect, color, place.rotation, place.pivot);
     }
@@ -76,7 +76,7 @@ void UiImage::Draw(UiDrawContext& context, const UiWalkState& state) {
   if (sprite == nullptr) return;
 
   if (type_ == Type::Sliced && sprite->HasBorders() && place.rotation == 0.0f) {
-    r.DrawSprite(*sprite, place.rect, color, ppu);
+    r.DrawSprite(*sprite, place.Snapped(), color, ppu);
     return;
   }
   Rect dst = place.rect;

@@ -1,7 +1,4 @@
 // The audio system over SDL_mixer on the dummy driver, and its silent fallback.
-#include "engine/audio/AudioSystem.h"
-#include "engine/render/LogCapture.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -9,6 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/LogCapture.h"
 
 namespace engine {
 namespace {

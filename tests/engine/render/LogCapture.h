@@ -1,12 +1,12 @@
 // Collects log lines during a test and keeps them off standard error.
 #pragma once
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine::testing {
 
@@ -14,7 +14,9 @@ namespace engine::testing {
 class LogCapture {
  public:
   LogCapture() {
-    previous_ = Log::SetSink([this](LogLevel level, const std::string& line) { lines_.push_back({level, line}); });
+    previous_ = Log::SetSink([this](LogLevel level, const std::string& line) {
+      lines_.push_back({level, line});
+    });
     Log::SetQuiet(true);
   }
   ~LogCapture() {

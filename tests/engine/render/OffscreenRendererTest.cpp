@@ -1,10 +1,10 @@
 // Drawing into the offscreen backend and reading the pixels back.
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/LogCapture.h"
-#include "engine/render/RenderTestUtil.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/LogCapture.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderTestUtil.h"
+#include "engine/render/SpriteCache.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,8 @@ class OffscreenRendererTest : public ::testing::Test {
   Sprite SpriteOf(const Image& image, const std::string& name) {
     const auto path = dir_ / name;
     EXPECT_TRUE(SavePng(image, path));
-    return renderer_->Sprites().Get(path.string(), {static_cast<float>(image.width), static_cast<float>(image.height)});
+    return renderer_->Sprites().Get(path.string(),
+                                    {static_cast<float>(image.width), static_cast<float>(image.height)});
   }
   Pixel At(int x, int y) {
     if (frame_.Empty()) frame_ = renderer_->Capture();
@@ -46,7 +47,7 @@ TEST_F(OffscreenRendererTest, RectAtTheBottomLandsOnTheBottomRowsOfTheCapture) {
   const Image frame = renderer_->Capture();
   ASSERT_EQ(frame.width, 200);
   ASSERT_EQ(frame.height, 100);
-  EXPECT_EQ(frame.AtTopDown(20, 99), kRed);   // last stored row = bottom of the screen
+  EXPECT_EQ(frame.AtTopDown(20, 99), kRed);  // last stored row = bottom of the screen
   EXPECT_EQ(frame.AtTopDown(20, 80), kRed);
   EXPECT_EQ(frame.AtTopDown(20, 79), kBlack);
   EXPECT_EQ(frame.AtTopDown(20, 0), kBlack);
@@ -56,15 +57,18 @@ TEST_F(OffscreenRendererTest, RectAtTheBottomLandsOnTheBottomRowsOfTheCapture) {
 
 TEST_F(OffscreenRendererTest, TextureKeepsItsOrientationAndTakesTheTint) {
   // Lower half red, upper half white.
-  const Sprite sprite = SpriteOf(MakeImage(8, 8, [](int, int y) { return y < 4 ? kRed : Pixel{255, 255, 255, 255}; }),
+  const Sprite sprite = SpriteOf(MakeImage(8, 8,
+                                           [](int, int y) {
+                                             return y < 4 ? kRed : Pixel{255, 255, 255, 255};
+                                           }),
                                  "halves.png");
   ASSERT_TRUE(sprite.IsValid());
   EXPECT_EQ(sprite.nativeSize, (Vec2{8, 8}));
   renderer_->DrawTexture(*sprite.texture, sprite.source, {0, 0, 80, 80}, Color{0, 1, 0, 1}, 0.0f, {});
   renderer_->DrawTexture(*sprite.texture, sprite.source, {100, 0, 80, 80}, Color{1, 1, 1, 0.5f}, 0.0f, {});
-  EXPECT_EQ(At(40, 10), kBlack);                    // red times green tint
-  EXPECT_EQ(At(40, 70), (Pixel{0, 255, 0, 255}));   // white times green tint
-  const Pixel half = At(140, 70);                   // white at half alpha over black
+  EXPECT_EQ(At(40, 10), kBlack);                   // red times green tint
+  EXPECT_EQ(At(40, 70), (Pixel{0, 255, 0, 255}));  // white times green tint
+  const Pixel half = At(140, 70);                  // white at half alpha over black
   EXPECT_NEAR(half.r, 128, 2);
   EXPECT_NEAR(half.g, 128, 2);
   EXPECT_NEAR(At(140, 10).r, 128, 2);
@@ -139,18 +143,21 @@ TEST_F(OffscreenRendererTest, NineSliceKeepsCornersUnscaled) {
                                              return cornerX && cornerY ? kRed : kBlue;
                                            }),
                                  "corners.png");
-  renderer_->DrawNineSlice(*sprite.texture, sprite.source, {10, 10, 10, 10}, {0, 0, 180, 90}, {10, 10, 10, 10},
-                           Color::White());
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {8, 8}, {178, 88}, {171, 81}, {1, 88}, {178, 1}}) {
+  renderer_->DrawNineSlice(*sprite.texture, sprite.source, {10, 10, 10, 10}, {0, 0, 180, 90},
+                           {10, 10, 10, 10}, Color::White());
+  for (const auto& [x, y] :
+       std::vector<std::pair<int, int>>{{1, 1}, {8, 8}, {178, 88}, {171, 81}, {1, 88}, {178, 1}}) {
     EXPECT_EQ(At(x, y), kRed) << x << "," << y;
   }
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{11, 11}, {90, 5}, {5, 45}, {90, 45}, {168, 78}}) {
+  for (const auto& [x, y] :
+       std::vector<std::pair<int, int>>{{11, 11}, {90, 5}, {5, 45}, {90, 45}, {168, 78}}) {
     EXPECT_EQ(At(x, y), kBlue) << x << "," << y;
   }
 }
 
 TEST_F(OffscreenRendererTest, NineSliceBordersShrinkWhenTheDestinationIsSmaller) {
-  const Sprite sprite = SpriteOf(MakeImage(30, 30, [](int x, int) { return x < 10 ? kRed : kBlue; }), "left.png");
+  const Sprite sprite =
+      SpriteOf(MakeImage(30, 30, [](int x, int) { return x < 10 ? kRed : kBlue; }), "left.png");
   // Borders of 40 + 40 in a 40 wide destination: each gets half.
   renderer_->DrawNineSlice(*sprite.texture, sprite.source, {10, 10, 10, 10}, {0, 0, 40, 40}, {40, 10, 40, 10},
                            Color::White());
@@ -161,12 +168,12 @@ TEST_F(OffscreenRendererTest, NineSliceBordersShrinkWhenTheDestinationIsSmaller)
 
 TEST_F(OffscreenRendererTest, RoundedRectCutsItsCorners) {
   renderer_->FillRoundedRect({10, 10, 100, 60}, 20, Color{1, 0, 0, 1});
-  EXPECT_EQ(At(11, 11), kBlack);    // the corner is cut away
+  EXPECT_EQ(At(11, 11), kBlack);  // the corner is cut away
   EXPECT_EQ(At(108, 68), kBlack);
-  EXPECT_EQ(At(60, 11), kRed);      // edges run straight between the corners
+  EXPECT_EQ(At(60, 11), kRed);  // edges run straight between the corners
   EXPECT_EQ(At(11, 40), kRed);
   EXPECT_EQ(At(60, 40), kRed);
-  EXPECT_EQ(At(16, 16), kRed);      // inside the arc
+  EXPECT_EQ(At(16, 16), kRed);  // inside the arc
   EXPECT_EQ(At(9, 40), kBlack);
 }
 

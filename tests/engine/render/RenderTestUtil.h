@@ -1,13 +1,13 @@
 // Helpers of the render tests: a scratch folder and small pictures written to it.
 #pragma once
 
-#include "engine/render/Image.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "engine/render/Image.h"
 
 namespace engine::testing {
 

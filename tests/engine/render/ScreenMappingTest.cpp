@@ -1,7 +1,7 @@
 // Canvas units to screen pixels and back.
-#include "engine/render/ScreenMapping.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/ScreenMapping.h"
 
 namespace engine {
 namespace {

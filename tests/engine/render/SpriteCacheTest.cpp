@@ -1,10 +1,10 @@
 // Sprites from SVG and PNG files: rasterised per size bucket, cached, placeholders for missing files.
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/LogCapture.h"
-#include "engine/render/RenderTestUtil.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/LogCapture.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderTestUtil.h"
+#include "engine/render/SpriteCache.h"
 
 namespace engine {
 namespace {
@@ -56,8 +56,12 @@ TEST_F(SpriteCacheTest, ScaleBucketsAreQuarterOctavesRoundedUp) {
     float asked;
     float bucket;
   };
-  for (const Case& c : std::vector<Case>{{1.0f, 1.0f}, {0.5f, 0.5f}, {1.01f, 1.189207f}, {1.9f, 2.0f},
-                                         {0.0f, 1.0f / 64}, {1000.0f, 16.0f}}) {
+  for (const Case& c : std::vector<Case>{{1.0f, 1.0f},
+                                         {0.5f, 0.5f},
+                                         {1.01f, 1.189207f},
+                                         {1.9f, 2.0f},
+                                         {0.0f, 1.0f / 64},
+                                         {1000.0f, 16.0f}}) {
     EXPECT_NEAR(SpriteCache::BucketScale(c.asked), c.bucket, 1e-4f) << c.asked;
   }
 }
@@ -67,7 +71,8 @@ TEST_F(SpriteCacheTest, NineSliceBordersComeFromTheSvgAndFollowTheRasterScale) {
   EXPECT_EQ(sprite.borders, (Insets{12, 8, 12, 8}));
   EXPECT_EQ(sprite.SourceBorders(), (Insets{24, 16, 24, 16}));
   EXPECT_EQ(Cache().Borders(svg_), (Insets{12, 8, 12, 8}));
-  const std::string plain = dir_.Write("plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)").string();
+  const std::string plain =
+      dir_.Write("plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)").string();
   EXPECT_TRUE(Cache().Borders(plain).IsZero());
 }
 

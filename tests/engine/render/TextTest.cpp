@@ -1,9 +1,9 @@
 // Fonts, measuring and wrapping, and the rendered-text cache.
+#include <gtest/gtest.h>
+
 #include "engine/render/Fonts.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/TextCache.h"
-
-#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
