@@ -11,11 +11,16 @@ class MessageBus;
 }
 class GameDataService;
 class TrackingService;
+namespace Profile {
+class ProfileService;
+}
 
-// Services in creation order: tracking, message bus, saved game (the profile and the catalogue
-// join the registry when their classes are part of the build).
+// Services in creation order: profile, tracking, message bus, saved game (the catalogue joins
+// the registry when its class is part of the build).
 class GameManager {
  public:
+  // The player profile and wallet.
+  static Profile::ProfileService* ProfileService();
   // The tracking service.
   static ::TrackingService* TrackingService();
   // The message bus.
