@@ -1,5 +1,7 @@
 #include "engine/host/Bootstrap.h"
 
+#include "engine/host/DemoScene.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/host/HeadlessHost.h"
@@ -37,6 +39,8 @@ int RunApplication(int argc, char** argv, const BootstrapConfig& config) {
   Log::Info("{} {} (data {}, assets {}, seed {})", config.app.productName, config.app.version,
             Application::PersistentDataPath().string(), Resources::Root().string(), seed);
 
+  // The engine's own demo stays reachable with --scene EngineDemo, whatever the program registers.
+  RegisterDemoScene();
   if (config.registerScenes) config.registerScenes();
   std::unique_ptr<Host> host;
   if (options.headless) {
@@ -44,7 +48,7 @@ int RunApplication(int argc, char** argv, const BootstrapConfig& config) {
   } else {
     host = std::make_unique<SdlHost>(options);
   }
-  return host->Run(config.firstScene);
+  return host->Run(options.scene.empty() ? config.firstScene : options.scene);
 }
 
 }  // namespace engine

@@ -70,6 +70,9 @@ HostOptionsResult ParseHostOptions(int argc, const char* const* argv) {
     } else if (name == "--script") {
       if (!take()) return result;
       o.script = *value;
+    } else if (name == "--scene") {
+      if (!take()) return result;
+      o.scene = *value;
     } else if (name == "--data-dir") {
       if (!take()) return result;
       o.dataDir = *value;
@@ -107,14 +110,15 @@ HostOptionsResult ParseHostOptions(int argc, const char* const* argv) {
 std::string HostUsage(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--window WxH]\n"
-         "       [--fixed-dt SECONDS] [--offline]\n"
+         "       [--fixed-dt SECONDS] [--offline] [--scene NAME]\n"
          "  --headless          run without a window or audio, on a fixed frame clock\n"
          "  --script FILE       run an automation script (headless); see engine/host/ScriptRunner.h\n"
          "  --data-dir DIR      folder for stored settings and records\n"
          "  --seed N            seed of every random source\n"
          "  --window WxH        window or offscreen size in pixels (default 540x960)\n"
          "  --fixed-dt SECONDS  frame time of headless runs (default 1/60)\n"
-         "  --offline           never reach the network\n";
+         "  --offline           never reach the network\n"
+         "  --scene NAME        start from this scene (EngineDemo: the engine's demo)\n";
 }
 
 const HostOptions& CurrentHostOptions() { return Current(); }

@@ -18,6 +18,7 @@ struct HostOptions {
   int windowHeight = 960;
   std::optional<double> fixedDt;          // --fixed-dt SECONDS: frame time (headless default 1/60)
   bool offline = false;                   // --offline: recorded for the game, which stays offline
+  std::string scene;                      // --scene NAME: start from this scene instead of the program's first
   bool help = false;                      // --help: print the usage and exit
 
   // The frame time of a headless run: --fixed-dt, else 1/60 s.

@@ -18,7 +18,7 @@ screenshot shots/demo.png
 dump state.json
 quit
 SCRIPT
-"$binary" --headless --data-dir data --seed 7 --script demo.txt
+"$binary" --headless --scene EngineDemo --data-dir data --seed 7 --script demo.txt
 
 test -s shots/demo.png || { echo "no screenshot"; exit 1; }
 python3 - <<'CHECK'
