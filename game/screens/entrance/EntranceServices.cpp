@@ -77,6 +77,10 @@ std::string EntranceServices::RunningVersion() { return engine::Application::Ver
 
 void EntranceServices::ShowLoading(bool show) { ZZ::SceneManager::Loading(show); }
 
+std::function<void()> EntranceServices::LoadingHider() {
+  return [] { ZZ::SceneManager::Loading(false); };
+}
+
 void EntranceServices::OpenFirstScreen(FirstScreen screen, std::function<void()> onShown) {
   auto shown = [onShown = std::move(onShown)](ZZ::Controller*) { onShown(); };
   if (screen == FirstScreen::Gameplay) {

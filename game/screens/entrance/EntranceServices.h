@@ -35,6 +35,7 @@ class EntranceServices : public StartupServices {
   void LoginCloud() override {}
   std::string RunningVersion() override;
   void ShowLoading(bool show) override;
+  std::function<void()> LoadingHider() override;
   void OpenFirstScreen(FirstScreen screen, std::function<void()> onShown) override;
 };
 

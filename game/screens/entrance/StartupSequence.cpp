@@ -76,8 +76,7 @@ void StartupSequence::finishStartup() {
   _services.UpdateValuesFromRemoteConfig(false);
 
   // The loading overlay stays up until the first real screen is shown.
-  StartupServices& services = _services;
-  auto hideLoading = [&services] { services.ShowLoading(false); };
+  auto hideLoading = _services.LoadingHider();
   _firstScreenRequested = true;
   if (playedTutorial) {
     if (_services.ShouldShowAds()) _services.RequestStartupAds();

@@ -66,6 +66,11 @@ class StartupServices {
 
   // --- the scene stack ---
   virtual void ShowLoading(bool show) = 0;
+  // An action that hides the loading overlay later, when the first screen is shown. It must not
+  // need these services: the entrance and everything it owns are gone by then.
+  virtual std::function<void()> LoadingHider() {
+    return [this] { ShowLoading(false); };
+  }
   // Replaces the whole stack with the first screen; `onShown` runs when it is shown.
   virtual void OpenFirstScreen(FirstScreen screen, std::function<void()> onShown) = 0;
 };
