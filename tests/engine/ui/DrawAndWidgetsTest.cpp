@@ -6,6 +6,8 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleBurst.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 
@@ -261,6 +263,37 @@ TEST_F(UiWidgets, GridPlacesCellsFromTheStartCorner) {
   EXPECT_EQ(cells[0]->WorldRect(), (engine::Rect{65, -200, 100, 50}));
   EXPECT_EQ(cells[2]->WorldRect(), (engine::Rect{-50, -200, 100, 50}));
   EXPECT_EQ(cells[3]->WorldRect(), (engine::Rect{65, -140, 100, 50}));
+}
+
+}  // namespace
+
+namespace {
+
+using uitest::UiFixture;
+using UiEffects = UiFixture;
+
+TEST_F(UiEffects, ParticleBurstLivesItsLifetimeAndSafeAreaFollowsTheInsets) {
+  engine::ParticleBurst* burst = nullptr;
+  engine::Node* safe = nullptr;
+  Load([&](engine::Scene&, engine::Node* canvas) {
+    burst = canvas->CreateChild("Burst")->AddComponent<engine::ParticleBurst>();
+    burst->count = 12;
+    burst->minLifetime = burst->maxLifetime = 0.5f;
+    safe = canvas->CreateChild("Safe");
+    safe->AddComponent<engine::SafeArea>();
+  });
+  burst->Play();
+  EXPECT_EQ(burst->AliveCount(), 12u);
+  Frames(29);
+  EXPECT_TRUE(burst->IsPlaying());
+  Frames(2);  // half a second has passed
+  EXPECT_FALSE(burst->IsPlaying());
+
+  EXPECT_EQ(safe->WorldRect(), (engine::Rect{-540, -960, 1080, 1920}));  // desktop: no insets
+  engine::CanvasSpace::SetSafeInsets({0, 60, 0, 120});                   // pixels: bottom bar, notch
+  Frame();
+  EXPECT_EQ(safe->WorldRect(), (engine::Rect{-540, -900, 1080, 1740}));
+  engine::CanvasSpace::SetSafeInsets({});
 }
 
 }  // namespace
