@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Tweens.h"
 
 namespace engine {
 namespace {
@@ -32,29 +32,6 @@ const Color kShadow = Hex("#262B40").WithAlpha(0.10f);
 const Color kTile = Hex("#E4E8F2");
 const Color kAccent = Hex("#5B63F0");
 const Color kCells[] = {Hex("#FF8A65"), Hex("#4FC3F7"), Hex("#81C784"), Hex("#FFCA4F"), Hex("#9C7CF4")};
-
-// A gentle scale pop: overshoots and settles back to 1 over `length` seconds of unscaled time.
-class PunchScale : public Component {
- public:
-  void Play() {
-    elapsed_ = 0.0f;
-    playing_ = true;
-  }
-  void Update() override {
-    if (!playing_) return;
-    elapsed_ += Time::UnscaledDeltaTime();
-    const float t = std::min(1.0f, elapsed_ / kLength);
-    const float s = 1.0f + kStrength * std::sin(t * 3.14159265f * 3.0f) * (1.0f - t);
-    GetNode()->SetLocalScale({s, s});
-    if (t >= 1.0f) playing_ = false;
-  }
-
- private:
-  static constexpr float kLength = 0.35f;
-  static constexpr float kStrength = 0.12f;
-  float elapsed_ = 0.0f;
-  bool playing_ = false;
-};
 
 Node* Box(Node* parent, const std::string& name, Vec2 position, Vec2 size) {
   Node* n = parent->CreateChild(name);
@@ -143,12 +120,14 @@ void Build(Scene& scene) {
   Panel(buttonNode, kAccent, 75, true);
   auto* button = buttonNode->AddComponent<Button>();
   Text(buttonNode, "Caption", "Tap me", {0, 0}, buttonSize, 58, Color::White(), FontId::Display);
-  auto* punch = buttonNode->AddComponent<PunchScale>();
-  button->onClick.AddListener([counter, punch] {
+  button->onClick.AddListener([counter, buttonNode] {
     const int clicks = PlayerPrefs::GetInt("demo_clicks", 0) + 1;
     PlayerPrefs::SetInt("demo_clicks", clicks);
     counter->SetText("Clicks: " + std::to_string(clicks));
-    punch->Play();
+    // A click during a pop restarts it from the resting scale.
+    Tweens::KillAll(buttonNode);
+    buttonNode->SetLocalScale({1.0f, 1.0f});
+    UiTweens::PunchScale(buttonNode, 0.12f, 0.35f);
   });
 
   // The draggable block: lifts while dragged and stays inside the screen.
