@@ -1,18 +1,17 @@
 #include "engine/host/Bootstrap.h"
 
-#include "engine/host/DemoScene.h"
+#include <chrono>
+#include <cstdio>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/host/DemoScene.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/SdlHost.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
-
-#include <chrono>
-#include <cstdio>
-#include <memory>
 
 namespace engine {
 
@@ -32,9 +31,10 @@ int RunApplication(int argc, char** argv, const BootstrapConfig& config) {
 
   Application::Init(config.app, options.dataDir);
   PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.json");
-  Resources::SetRoot(Resources::FindRoot(argc > 0 ? argv[0] : "", config.assetsEnvVar, config.buildAssetsDir));
-  const uint64_t seed =
-      options.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Resources::SetRoot(
+      Resources::FindRoot(argc > 0 ? argv[0] : "", config.assetsEnvVar, config.buildAssetsDir));
+  const uint64_t seed = options.seed.value_or(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   Random::Global().Seed(seed);
   Log::Info("{} {} (data {}, assets {}, seed {})", config.app.productName, config.app.version,
             Application::PersistentDataPath().string(), Resources::Root().string(), seed);
