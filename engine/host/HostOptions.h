@@ -16,16 +16,10 @@ struct HostOptions {
   std::optional<uint64_t> seed;   // --seed N: seed of the global random source
   int windowWidth = 540;          // --window WxH: window (or offscreen) size in pixels
   int windowHeight = 960;
-<<<<<<< HEAD
-  std::optional<double> fixedDt;          // --fixed-dt SECONDS: frame time (headless default 1/60)
-  bool offline = false;                   // --offline: recorded for the game, which stays offline
-  std::string scene;                      // --scene NAME: start from this scene instead of the program's first
-  bool help = false;                      // --help: print the usage and exit
-=======
   std::optional<double> fixedDt;  // --fixed-dt SECONDS: frame time (headless default 1/60)
   bool offline = false;           // --offline: recorded for the game, which stays offline
+  std::string scene;              // --scene NAME: start from this scene, not the program's first
   bool help = false;              // --help: print the usage and exit
->>>>>>> engine-ui
 
   // The frame time of a headless run: --fixed-dt, else 1/60 s.
   double HeadlessFrameSeconds() const { return fixedDt.value_or(1.0 / 60.0); }
