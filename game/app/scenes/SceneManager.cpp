@@ -37,9 +37,10 @@ struct ManagerState {
   bool created = false;
 };
 
+// Never destroyed: scenes torn down at process exit still report to it.
 ManagerState& S() {
-  static ManagerState state;
-  return state;
+  static auto* state = new ManagerState;
+  return *state;
 }
 
 // Creates the shield and the supporter objects on first use.
