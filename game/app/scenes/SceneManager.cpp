@@ -1,25 +1,26 @@
 #include "game/app/scenes/SceneManager.h"
 
+#include <algorithm>
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/app/scenes/Controller.h"
 #include "game/app/scenes/ControllerSupporter.h"
 #include "game/app/scenes/SceneManagerSupporter.h"
 #include "game/app/scenes/SceneResources.h"
+#include "game/app/scenes/SceneStackDump.h"
 #include "game/app/scenes/SceneTransition.h"
 #include "game/app/scenes/SceneUi.h"
-
-#include <algorithm>
-#include <map>
 
 namespace ZZ {
 namespace {
 
 // Everything the manager keeps between calls.
 struct ManagerState {
-  std::map<std::string, Controller*, std::less<>> m_Scenes;  // every loaded screen scene
+  std::map<std::string, Controller*, std::less<>> m_Scenes;     // every loaded screen scene
   std::map<std::string, ZZ::SceneData, std::less<>> m_Command;  // commands waiting for their scene
-  std::vector<Controller*> m_Stack;                          // bottom first
+  std::vector<Controller*> m_Stack;                             // bottom first
   std::vector<std::string> m_IgnorePrefixList;
   SceneTransition* m_SceneTransition = nullptr;
   SceneManagerSupporter* m_SceneSupporter = nullptr;
@@ -50,13 +51,15 @@ void EnsureCreated() {
   s.created = true;
   s.m_SceneTransition = CreateSceneTransition();
   s.m_SceneSupporter = CreateSceneManagerSupporter();
+  RegisterSceneStackDump();
 }
 
 // The prefixed name, unless the name is in the ignore list.
 std::string PrefixedName(const std::string& name) {
   const ManagerState& s = S();
   if (s.ScenePrefix.empty()) return name;
-  if (std::find(s.m_IgnorePrefixList.begin(), s.m_IgnorePrefixList.end(), name) != s.m_IgnorePrefixList.end()) {
+  if (std::find(s.m_IgnorePrefixList.begin(), s.m_IgnorePrefixList.end(), name) !=
+      s.m_IgnorePrefixList.end()) {
     return name;
   }
   return s.ScenePrefix + name;
@@ -204,7 +207,8 @@ void OpenOverStack(const std::string& sceneName, ZZ::SceneType type, bool hasAni
 }
 
 // Files a fixed controller's command and loads its scene, once.
-void RequestFixedController(const std::string& sceneName, Controller* existing, ZZ::SceneType type, int32_t depth) {
+void RequestFixedController(const std::string& sceneName, Controller* existing, ZZ::SceneType type,
+                            int32_t depth) {
   EnsureCreated();
   if (existing != nullptr) return;
   if (!AddCommand(sceneName, ZZ::SceneData(type, {}, nullptr, false, depth, false))) return;
@@ -233,7 +237,8 @@ void SceneManager::Scene(const std::string& sceneName, bool clearAll, std::share
   }
 }
 
-void SceneManager::View(const std::string& sceneName, bool fullScreen, bool hasAnimation, std::shared_ptr<Data> data) {
+void SceneManager::View(const std::string& sceneName, bool fullScreen, bool hasAnimation,
+                        std::shared_ptr<Data> data) {
   const auto depth = static_cast<int32_t>(10 * S().m_Stack.size());
   OpenOverStack(sceneName, fullScreen ? ZZ::SceneType::VIEW_FULL_SCREEN : ZZ::SceneType::VIEW, hasAnimation,
                 std::move(data), depth);
@@ -283,9 +288,13 @@ void SceneManager::Reset(std::shared_ptr<Data> data) {
   Scene(S().m_CurrentSceneName, true, std::move(data));
 }
 
-Controller* SceneManager::Top() { return S().m_Stack.empty() ? nullptr : S().m_Stack.back(); }
+Controller* SceneManager::Top() {
+  return S().m_Stack.empty() ? nullptr : S().m_Stack.back();
+}
 
-std::string SceneManager::CurrentSceneName() { return S().m_CurrentSceneName; }
+std::string SceneManager::CurrentSceneName() {
+  return S().m_CurrentSceneName;
+}
 
 Controller* SceneManager::Loading(bool active) {
   ManagerState& s = S();
@@ -312,15 +321,33 @@ void SceneManager::TabSceneName(const std::string& sceneName) {
   RequestFixedController(sceneName, S().m_TabController, ZZ::SceneType::TAB, 50);
 }
 
-engine::Color SceneManager::ShieldColor() { return S().ShieldColor; }
-void SceneManager::SetShieldColor(engine::Color color) { S().ShieldColor = color; }
-float SceneManager::SceneAnimationTime() { return S().SceneAnimationTime; }
-void SceneManager::SetSceneAnimationTime(float seconds) { S().SceneAnimationTime = seconds; }
-float SceneManager::SceneFadeTime() { return S().SceneFadeTime; }
-void SceneManager::SetSceneFadeTime(float seconds) { S().SceneFadeTime = seconds; }
-const std::string& SceneManager::ScenePrefix() { return S().ScenePrefix; }
-void SceneManager::SetScenePrefix(const std::string& prefix) { S().ScenePrefix = prefix; }
-void SceneManager::SetIgnorePrefixScenes(const std::vector<std::string>& names) { S().m_IgnorePrefixList = names; }
+engine::Color SceneManager::ShieldColor() {
+  return S().ShieldColor;
+}
+void SceneManager::SetShieldColor(engine::Color color) {
+  S().ShieldColor = color;
+}
+float SceneManager::SceneAnimationTime() {
+  return S().SceneAnimationTime;
+}
+void SceneManager::SetSceneAnimationTime(float seconds) {
+  S().SceneAnimationTime = seconds;
+}
+float SceneManager::SceneFadeTime() {
+  return S().SceneFadeTime;
+}
+void SceneManager::SetSceneFadeTime(float seconds) {
+  S().SceneFadeTime = seconds;
+}
+const std::string& SceneManager::ScenePrefix() {
+  return S().ScenePrefix;
+}
+void SceneManager::SetScenePrefix(const std::string& prefix) {
+  S().ScenePrefix = prefix;
+}
+void SceneManager::SetIgnorePrefixScenes(const std::vector<std::string>& names) {
+  S().m_IgnorePrefixList = names;
+}
 
 void SceneManager::SetCameraUI(engine::Node* camera) {
   if (camera != nullptr) S().m_CameraUI = camera;
@@ -372,7 +399,8 @@ void SceneManager::OnShown(Controller* controller) {
   controller->Supporter->OnShown();
   if (type == ZZ::SceneType::VIEW_FULL_SCREEN && s.m_Stack.size() >= 2) {
     auto it = std::find(s.m_Stack.begin(), s.m_Stack.end(), controller);
-    Controller* below = it != s.m_Stack.end() && it != s.m_Stack.begin() ? *(it - 1) : s.m_Stack[s.m_Stack.size() - 2];
+    Controller* below =
+        it != s.m_Stack.end() && it != s.m_Stack.begin() ? *(it - 1) : s.m_Stack[s.m_Stack.size() - 2];
     below->GetNode()->SetActive(false);
     below->Supporter->OnHidden();
   }
@@ -412,9 +440,13 @@ void SceneManager::OnFadedOut(const std::string& sceneName, bool clearAll) {
   }
 }
 
-const std::vector<Controller*>& SceneManager::Stack() { return S().m_Stack; }
+const std::vector<Controller*>& SceneManager::Stack() {
+  return S().m_Stack;
+}
 
-bool SceneManager::HasCommand(const std::string& sceneName) { return S().m_Command.contains(sceneName); }
+bool SceneManager::HasCommand(const std::string& sceneName) {
+  return S().m_Command.contains(sceneName);
+}
 
 Controller* SceneManager::Find(const std::string& sceneName) {
   auto it = S().m_Scenes.find(sceneName);
@@ -426,7 +458,9 @@ SceneTransition* SceneManager::Transition() {
   return S().m_SceneTransition;
 }
 
-Controller* SceneManager::LoadingController() { return S().m_LoadingController; }
+Controller* SceneManager::LoadingController() {
+  return S().m_LoadingController;
+}
 
 void SceneManager::Forget(Controller* controller) {
   ManagerState& s = S();

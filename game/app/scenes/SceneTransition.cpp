@@ -19,7 +19,9 @@ void SceneTransitionEventTrigger::OnFadedOut() {
   if (target != nullptr) target->OnFadedOut();
 }
 
-void SceneTransition::OnDestroy() { SceneManager::OnFrameworkObjectDestroyed(this); }
+void SceneTransition::OnDestroy() {
+  SceneManager::OnFrameworkObjectDestroyed(this);
+}
 
 void SceneTransition::SetActive(bool active) {
   m_Active = active;

@@ -2,9 +2,9 @@
 // screen change runs.
 #pragma once
 
-#include "engine/scene/Component.h"
-
 #include <string>
+
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Node;
@@ -35,7 +35,13 @@ class SceneTransitionEventTrigger : public engine::Component {
 class SceneTransition : public engine::Component {
  public:
   // What the shield is doing.
-  enum class State { SHIELD_OFF = 0, SHIELD_ON = 1, SHIELD_FADE_IN = 2, SHIELD_FADE_OUT = 3, SCENE_LOADING = 4 };
+  enum class State {
+    SHIELD_OFF = 0,
+    SHIELD_ON = 1,
+    SHIELD_FADE_IN = 2,
+    SHIELD_FADE_OUT = 3,
+    SCENE_LOADING = 4
+  };
 
   // Raises an invisible shield that blocks input (only when the shield is off).
   void ShieldOn();

@@ -1,12 +1,12 @@
 // The frame every screen scene shares, for scene builders.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/scenes/ControllerSupporter.h"
-
-#include <utility>
-#include <vector>
 
 namespace ZZ {
 

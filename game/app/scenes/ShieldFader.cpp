@@ -1,8 +1,8 @@
 #include "game/app/scenes/ShieldFader.h"
 
-#include "engine/core/Time.h"
-
 #include <algorithm>
+
+#include "engine/core/Time.h"
 
 namespace ZZ {
 

@@ -1,11 +1,11 @@
 // Plays the shield's two opacity clips ("FadeIn", "FadeOut") by name, with a speed and end events.
 #pragma once
 
-#include "engine/scene/Component.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Component.h"
 
 namespace ZZ {
 
