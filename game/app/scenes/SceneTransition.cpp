@@ -44,30 +44,25 @@ void SceneTransition::ShieldOff() {
 }
 
 void SceneTransition::FadeOutScene() {
-  SetActive(true);
-  m_State = State::SHIELD_FADE_OUT;
-  const float fadeTime = SceneManager::SceneFadeTime();
-  if (fadeTime <= 0.0f) {
-    // No fade: the clip would never report its end, so end it here.
-    m_ShieldAnimation->Stop();
-    m_ShieldAnimation->Sample(m_FadeOutAnimName, 1.0f);
-    OnFadedOut();
-    return;
-  }
-  m_ShieldAnimation->Play(m_FadeOutAnimName, 1.0f / fadeTime);
+  playFade(State::SHIELD_FADE_OUT, m_FadeOutAnimName, &SceneTransition::OnFadedOut);
 }
 
 void SceneTransition::FadeInScene() {
+  playFade(State::SHIELD_FADE_IN, m_FadeInAnimName, &SceneTransition::OnFadedIn);
+}
+
+void SceneTransition::playFade(State state, const std::string& clip, void (SceneTransition::*onEnd)()) {
   SetActive(true);
-  m_State = State::SHIELD_FADE_IN;
+  m_State = state;
   const float fadeTime = SceneManager::SceneFadeTime();
-  if (fadeTime <= 0.0f) {
-    m_ShieldAnimation->Stop();
-    m_ShieldAnimation->Sample(m_FadeInAnimName, 1.0f);
-    OnFadedIn();
+  if (fadeTime > 0.0f) {
+    m_ShieldAnimation->Play(clip, 1.0f / fadeTime);
     return;
   }
-  m_ShieldAnimation->Play(m_FadeInAnimName, 1.0f / fadeTime);
+  // No fade: the clip would never report its end, so end it here.
+  m_ShieldAnimation->Stop();
+  m_ShieldAnimation->Sample(clip, 1.0f);
+  (this->*onEnd)();
 }
 
 void SceneTransition::LoadScene(const std::string& sceneName, bool clearAll) {

@@ -72,6 +72,10 @@ class SceneTransition : public engine::Component {
   bool m_ClearAll = false;  // whether that opening clears the stack
   bool m_Active = false;
   State m_State = State::SHIELD_OFF;
+
+ private:
+  // Shows the shield and plays a fade clip; ends it at once when the fade time is 0.
+  void playFade(State state, const std::string& clip, void (SceneTransition::*onEnd)());
 };
 
 }  // namespace ZZ
