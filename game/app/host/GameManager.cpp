@@ -1,5 +1,6 @@
 #include "game/app/host/GameManager.h"
 
+#include "engine/host/DumpRegistry.h"
 #include "game/app/bus/MessageBus.h"
 #include "game/app/managers/TrackingService.h"
 #include "game/app/profile/ProfileService.h"
@@ -36,6 +37,11 @@ engine::Routine GameManager::Init() {
   // The bus is made before the profile's constructor needs it; the registry order is unchanged.
   r.bus = std::make_unique<ZMBus::MessageBus>();
   r.profile = std::make_unique<Profile::ProfileService>(r.bus.get());
+  // Headless state dumps show the profile record as it is stored.
+  engine::DumpRegistry::Register("profile", [] {
+    const Profile::ProfileService* profile = registry().profile.get();
+    return profile != nullptr ? profile->ToDumpJson() : nlohmann::json();
+  });
   r.tracking = std::make_unique<::TrackingService>();
   r.gameData = ::GameDataService::CreateIns();
   co_await r.profile->Init();
@@ -44,6 +50,7 @@ engine::Routine GameManager::Init() {
 
 void GameManager::ResetForTests() {
   Registry& r = registry();
+  engine::DumpRegistry::Unregister("profile");
   r.tracking.reset();
   r.profile.reset();
   r.bus.reset();
