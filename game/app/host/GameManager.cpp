@@ -2,6 +2,7 @@
 
 #include "engine/host/DumpRegistry.h"
 #include "game/app/bus/MessageBus.h"
+#include "game/app/catalog/DataService.h"
 #include "game/app/managers/TrackingService.h"
 #include "game/app/profile/ProfileService.h"
 #include "game/gameplay/savegame/GameDataService.h"
@@ -12,6 +13,7 @@ namespace {
 struct Registry {
   std::unique_ptr<Profile::ProfileService> profile;
   std::unique_ptr<::TrackingService> tracking;
+  std::unique_ptr<Data::DataService> data;
   std::unique_ptr<ZMBus::MessageBus> bus;
   ::GameDataService* gameData = nullptr;
   bool created = false;
@@ -26,6 +28,7 @@ Registry& registry() {
 
 Profile::ProfileService* GameManager::ProfileService() { return registry().profile.get(); }
 ::TrackingService* GameManager::TrackingService() { return registry().tracking.get(); }
+Data::DataService* GameManager::DataService() { return registry().data.get(); }
 ZMBus::MessageBus* GameManager::MessageBus() { return registry().bus.get(); }
 ::GameDataService* GameManager::GameDataService() { return registry().gameData; }
 bool GameManager::IsCreated() { return registry().created; }
@@ -43,7 +46,16 @@ engine::Routine GameManager::Init() {
     return profile != nullptr ? profile->ToDumpJson() : nlohmann::json();
   });
   r.tracking = std::make_unique<::TrackingService>();
+  r.data = std::make_unique<Data::DataService>();
   r.gameData = ::GameDataService::CreateIns();
+  // The wallet prices and classifies themes through the catalogue.
+  r.profile->SetThemeLookup([](std::string_view themeId) -> std::optional<Profile::ThemeFacts> {
+    Data::DataService* catalogue = registry().data.get();
+    const Data::Theme* theme = catalogue != nullptr ? catalogue->GetThemeById(std::string(themeId)) : nullptr;
+    if (theme == nullptr) return std::nullopt;
+    return Profile::ThemeFacts{theme->Id, theme->CoinValue, theme->Background.Type};
+  });
+  co_await r.data->Init();
   co_await r.profile->Init();
   co_await r.tracking->Init();
 }
@@ -53,6 +65,7 @@ void GameManager::ResetForTests() {
   engine::DumpRegistry::Unregister("profile");
   r.tracking.reset();
   r.profile.reset();
+  r.data.reset();
   r.bus.reset();
   r.gameData = nullptr;
   r.created = false;

@@ -14,15 +14,20 @@ class TrackingService;
 namespace Profile {
 class ProfileService;
 }
+namespace Data {
+class DataService;
+}
 
-// Services in creation order: profile, tracking, message bus, saved game (the catalogue joins
-// the registry when its class is part of the build).
+// Services in creation order: message bus (the profile's constructor needs it), profile, tracking,
+// catalogue, saved game.
 class GameManager {
  public:
   // The player profile and wallet.
   static Profile::ProfileService* ProfileService();
   // The tracking service.
   static ::TrackingService* TrackingService();
+  // The data catalogue (packages, themes, shop configuration, tournament looks).
+  static Data::DataService* DataService();
   // The message bus.
   static ZMBus::MessageBus* MessageBus();
   // The saved-game service (a persistent engine object).

@@ -1,5 +1,7 @@
 #include "game/app/profile/ProfileService.h"
 
+#include "game/app/util/SelkanUtils.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -235,14 +237,7 @@ void ProfileService::SaveACTPlayerPrefs(std::vector<std::string> list) {
 std::string ProfileService::GetUID() {
   constexpr std::string_view key = "user_id_for_max";
   if (!engine::PlayerPrefs::HasKey(key)) {
-    // Unix seconds, the join date and a random number, as Base64 of their UTF-8 text.
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    const std::string joinDate = engine::PlayerPrefs::GetString("USER_PROPERTY_JOIN_DATE", "28071993");
-    const int random = engine::Random::Global().Range(1, 999999);
-    engine::PlayerPrefs::SetString(
-        key, ZUserData::EncryptionUtil::ToBase64(fmt::format("{0}_{1}_{2}", seconds, joinDate, random)));
+    engine::PlayerPrefs::SetString(key, Selkan::Utils::GenerateUID());
     engine::PlayerPrefs::Save();
   }
   return engine::PlayerPrefs::GetString(key);

@@ -1,5 +1,8 @@
 #include "game/screens/entrance/EntranceServices.h"
 
+#include "engine/core/Log.h"
+#include "game/app/catalog/DataService.h"
+
 #include "engine/scene/Scene.h"
 #include "engine/storage/Application.h"
 #include "game/app/audio/AudioPlayer.h"
@@ -28,8 +31,17 @@ bool EntranceServices::HasPlayTutorial() { return GameManager::ProfileService()-
 bool EntranceServices::DidSignInSuccess() { return GameManager::ProfileService()->DidSignInSuccess(); }
 bool EntranceServices::ShouldShowAds() { return GameManager::ProfileService()->ShouldShowAds(); }
 
-// The catalogue of packages is not part of the build yet: no product is known.
-std::optional<PackageCredit> EntranceServices::GetPackageData(const std::string&) { return std::nullopt; }
+std::optional<PackageCredit> EntranceServices::GetPackageData(const std::string& productId) {
+  Data::DataService* catalogue = GameManager::DataService();
+  if (catalogue == nullptr) return std::nullopt;
+  try {
+    const Data::PackageItemData& package = catalogue->GetPackageData(productId);
+    return PackageCredit{package.CoinValue, package.Rotates};
+  } catch (const std::out_of_range& error) {
+    engine::Log::Warning("{}", error.what());
+    return std::nullopt;
+  }
+}
 void EntranceServices::AddCoin(int coins) { GameManager::ProfileService()->AddCoin(coins); }
 void EntranceServices::AddRotateCount(int rotates) { GameManager::ProfileService()->AddRotateCount(rotates); }
 
