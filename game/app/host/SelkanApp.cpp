@@ -1,5 +1,7 @@
 #include "game/app/host/SelkanApp.h"
 
+#include "engine/host/HostOptions.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
@@ -79,7 +81,7 @@ void SelkanApp::installRemoteService() {
   platform::remoteconfig::RemoteConfigSettings settings;
   settings.source = HostConfigs::String(_appConfigs, "service_url", "RemoteConfigs", "");
   settings.timeoutSeconds = HostConfigs::Double(_appConfigs, "fetch_timeout", "RemoteConfigs", 10.0);
-  settings.offline = Env().offline;
+  settings.offline = Env().offline || engine::CurrentHostOptions().offline;
   settings.dataFolder = engine::Application::PersistentDataPath();
   settings.stateFile = settings.dataFolder / "remote_configs.json";
   _ownedRemoteService =

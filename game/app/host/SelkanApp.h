@@ -46,7 +46,7 @@ class SelkanApp : public engine::Component, public IMainAppService, public IAdEv
     std::string configsResource = "app_configs";                          // build configuration resource
     platform::analytics::IAnalyticsPlatform* analytics = nullptr;         // nullptr: the run's default
     platform::remoteconfig::IRemoteConfigService* remoteService = nullptr; // nullptr: the run's default
-    bool offline = false;                                                 // the run's --offline
+    bool offline = false;                                                 // offline even without --offline
     std::function<int()> apiLevel;                                        // OS API level; empty: 23
   };
   // The environment new hosts use.
