@@ -23,6 +23,17 @@ class ThemeItemListTest : public uitest::UiFixture {
   UI::ThemeOwnership ownership() const {
     return {[this](const std::string& id) { return owned.count(id) > 0; }, current};
   }
+  // A scene with the themes tab over the shipped catalogue, created.
+  UI::ThemeView* openView() {
+    UI::ThemeView* view = nullptr;
+    Load([&](engine::Scene&, engine::Node* canvas) {
+      view = UI::ThemeView::Create(canvas, {1080, 1700});
+      view->SetSources([] { return Themes::AllThemes(catalogtest::ShippedCatalogue()); },
+                       [this] { return ownership(); });
+      view->OnCreateView();
+    });
+    return view;
+  }
   // The item of a theme; a missing one ends the test.
   const UI::ThemeItem* itemOf(const UI::ThemeItemList& list, const std::string& id) const {
     for (const UI::ThemeItem* item : list.Items()) {
@@ -36,13 +47,7 @@ class ThemeItemListTest : public uitest::UiFixture {
 };
 
 TEST_F(ThemeItemListTest, FillsOneItemPerThemeInOrderThenComingSoon) {
-  UI::ThemeView* view = nullptr;
-  Load([&](engine::Scene&, engine::Node* canvas) {
-    view = UI::ThemeView::Create(canvas, {1080, 1700});
-    view->SetSources([] { return Themes::AllThemes(catalogtest::ShippedCatalogue()); },
-                     [this] { return ownership(); });
-    view->OnCreateView();
-  });
+  UI::ThemeView* view = openView();
   const UI::ThemeItemList& list = *view->List();
   ASSERT_EQ(list.Items().size(), 12u);
   EXPECT_EQ(list.Items().front()->Theme()->Id, "theme_011");  // the list keeps the catalogue's order
@@ -70,13 +75,7 @@ TEST_F(ThemeItemListTest, FillsOneItemPerThemeInOrderThenComingSoon) {
 }
 
 TEST_F(ThemeItemListTest, ButtonsRaiseTheirThemeAndRefreshFollowsThePlayer) {
-  UI::ThemeView* view = nullptr;
-  Load([&](engine::Scene&, engine::Node* canvas) {
-    view = UI::ThemeView::Create(canvas, {1080, 1700});
-    view->SetSources([] { return Themes::AllThemes(catalogtest::ShippedCatalogue()); },
-                     [this] { return ownership(); });
-    view->OnCreateView();
-  });
+  UI::ThemeView* view = openView();
   std::string purchased, selected;
   view->OnPurchase.AddListener([&](const Data::Theme& t) { purchased = t.Id; });
   view->OnSelectTheme.AddListener([&](const Data::Theme& t) { selected = t.Id; });
