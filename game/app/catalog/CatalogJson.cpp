@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace Data::catalogjson {
@@ -18,13 +20,6 @@ const json* Find(const json& object, std::string_view key) {
   const auto it = object.find(key);
   if (it == object.end() || it->is_null()) return nullptr;
   return &*it;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 }  // namespace
@@ -73,14 +68,10 @@ engine::Color ParseColour(const json& value, std::string_view field) {
   const std::string& text = value.get_ref<const std::string&>();
   if (text.size() != 7 && text.size() != 9) Fail(field, "colour is not #RRGGBB or #RRGGBBAA");
   if (text[0] != '#') Fail(field, "colour does not start with #");
-  float channels[4] = {1, 1, 1, 1};
-  for (size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-    const int high = HexDigit(text[i]);
-    const int low = HexDigit(text[i + 1]);
-    if (high < 0 || low < 0) Fail(field, "colour has a character that is not hexadecimal");
-    channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
+  if (!std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+    Fail(field, "colour has a character that is not hexadecimal");
   }
-  return {channels[0], channels[1], channels[2], channels[3]};
+  return engine::Color::FromHex(text);
 }
 
 engine::Color Colour(const json& object, std::string_view key) {

@@ -26,17 +26,18 @@ PackageItemData PackageItemData::FromJson(const nlohmann::json& j) {
 }
 
 PackageData PackageData::FromJson(const nlohmann::json& j) {
-  PackageData data;
-  const auto it = j.is_object() ? j.find("PackageItems") : j.end();
-  if (!j.is_object() || it == j.end() || !it->is_array()) {
+  if (!j.is_object() || !j.contains("PackageItems") || !j.at("PackageItems").is_array()) {
     throw std::invalid_argument("no \"PackageItems\" list");
   }
-  for (size_t i = 0; i < it->size(); ++i) {
+  PackageData data;
+  size_t index = 0;
+  for (const auto& entry : j.at("PackageItems")) {
     try {
-      data.PackageItems.push_back(PackageItemData::FromJson((*it)[i]));
+      data.PackageItems.push_back(PackageItemData::FromJson(entry));
     } catch (const std::invalid_argument& e) {
-      throw std::invalid_argument(fmt::format("package {}: {}", i, e.what()));
+      throw std::invalid_argument(fmt::format("package {}: {}", index, e.what()));
     }
+    ++index;
   }
   return data;
 }
