@@ -1,8 +1,13 @@
 #include "game/gameplay/themes/ThemeCatalog.h"
 
+#include "game/app/host/GameManager.h"
+
 namespace Themes {
 
 Data::DataService& Catalogue() {
+  if (Data::DataService* shared = GameManager::DataService(); shared != nullptr && shared->IsLoaded()) {
+    return *shared;
+  }
   static Data::DataService catalogue;
   if (!catalogue.IsLoaded()) catalogue.LoadAllNow();
   return catalogue;
@@ -12,14 +17,6 @@ std::vector<const Data::Theme*> AllThemes(const Data::DataService& catalogue) {
   std::vector<const Data::Theme*> themes;
   for (const Data::Theme& theme : catalogue.ThemesData()) themes.push_back(&theme);
   return themes;
-}
-
-Profile::ThemeLookup LookupFrom(Data::DataService& catalogue) {
-  return [&catalogue](std::string_view themeId) -> std::optional<Profile::ThemeFacts> {
-    const Data::Theme* theme = catalogue.GetThemeById(std::string(themeId));
-    if (theme == nullptr) return std::nullopt;
-    return Profile::ThemeFacts{theme->Id, theme->CoinValue, theme->Background.Type};
-  };
 }
 
 }  // namespace Themes

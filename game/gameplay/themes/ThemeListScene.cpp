@@ -115,8 +115,6 @@ void ThemeList::OnActive(std::shared_ptr<ZZ::Data> data) {
   }
   Profile::ProfileService* p = profile();
   if (p == nullptr) return;  // the services are still starting: the routine fills the list
-  // Buying needs the catalogue's prices; the profile learns them from the same catalogue.
-  p->SetThemeLookup(Themes::LookupFrom(Themes::Catalogue()));
   View->SetSources([] { return Themes::AllThemes(Themes::Catalogue()); },
                    [p] {
                      return UI::ThemeOwnership{[p](const std::string& id) { return p->CheckExistedTheme(id); },
