@@ -7,8 +7,15 @@
 #include "game/app/scenes/SceneManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ZZ {
+namespace {
+
+// Real time in whole microseconds, so that deadlines compare exactly.
+int64_t realMicros() { return std::llround(engine::Time::RealtimeSinceStartup() * 1e6); }
+
+}  // namespace
 
 void SceneCanvasAnimation::Awake() {
   const float configured = SceneManager::SceneAnimationTime();
@@ -69,16 +76,18 @@ void SceneCanvasAnimation::begin(State state, engine::Vec2 start, engine::Vec2 e
     return;
   }
   m_State = state;
-  m_StartTime = engine::Time::RealtimeSinceStartup();
+  m_StartTime = static_cast<double>(realMicros()) / 1e6;
+  m_StartMicros = realMicros();
   m_RectTransform->SetAnchoredPosition(start);
 }
 
 void SceneCanvasAnimation::Update() {
   if (m_State == State::IDLE) return;
-  const double elapsed = engine::Time::RealtimeSinceStartup() - m_StartTime;
-  const float t = std::clamp(static_cast<float>(elapsed / m_AnimationTime), 0.0f, 1.0f);
+  const int64_t elapsed = realMicros() - m_StartMicros;
+  const int64_t length = std::llround(static_cast<double>(m_AnimationTime) * 1e6);
+  const float t = length > 0 ? std::clamp(static_cast<float>(elapsed) / static_cast<float>(length), 0.0f, 1.0f) : 1.0f;
   m_RectTransform->SetAnchoredPosition(m_Start + (m_End - m_Start) * t);
-  if (elapsed < m_AnimationTime) return;
+  if (elapsed < length) return;
   const State finished = m_State;
   m_State = State::IDLE;
   if (finished == State::SHOW) {

@@ -6,7 +6,15 @@
 #include "engine/scene/Node.h"
 #include "game/app/scenes/SceneManager.h"
 
+#include <cmath>
+
 namespace ZZ {
+namespace {
+
+// Real time in whole microseconds, so that frame times add up exactly.
+int64_t realMicros() { return std::llround(engine::Time::RealtimeSinceStartup() * 1e6); }
+
+}  // namespace
 
 engine::Animation* SceneLegacyAnimation::animation() {
   if (m_Animation == nullptr) {
@@ -26,7 +34,7 @@ void SceneLegacyAnimation::Awake() {
   }
 }
 
-void SceneLegacyAnimation::OnEnable() { m_TimeAtLastFrame = engine::Time::RealtimeSinceStartup(); }
+void SceneLegacyAnimation::OnEnable() { m_LastFrameMicros = realMicros(); }
 
 void SceneLegacyAnimation::HideBeforeShowing() {
   engine::Animation* clips = animation();
@@ -63,6 +71,7 @@ void SceneLegacyAnimation::play(const std::string& clipName, bool hasAnimation) 
   m_CurrState = state;
   m_CurrClipName = clipName;
   m_AccumTime = 0.0f;
+  m_AccumMicros = 0;
   state->weight = 1.0f;
   state->wrap = engine::WrapMode::Once;
   state->SetNormalizedTime(0.0f);
@@ -71,13 +80,16 @@ void SceneLegacyAnimation::play(const std::string& clipName, bool hasAnimation) 
   m_IsEndAnim = false;
   m_IsPlaying = true;
   // The clip starts now, not at the previous frame.
-  m_TimeAtLastFrame = engine::Time::RealtimeSinceStartup();
+  m_LastFrameMicros = realMicros();
 }
 
 void SceneLegacyAnimation::Update() {
-  m_TimeAtCurrentFrame = engine::Time::RealtimeSinceStartup();
-  m_DeltaTime = static_cast<float>(m_TimeAtCurrentFrame - m_TimeAtLastFrame);
+  const int64_t now = realMicros();
+  const int64_t delta = now - m_LastFrameMicros;
+  m_LastFrameMicros = now;
   m_TimeAtLastFrame = m_TimeAtCurrentFrame;
+  m_TimeAtCurrentFrame = static_cast<double>(now) / 1e6;
+  m_DeltaTime = static_cast<float>(static_cast<double>(delta) / 1e6);
   if (!m_IsPlaying || m_CurrState == nullptr) return;
   if (m_IsEndAnim) {
     m_CurrState->enabled = false;
@@ -86,7 +98,9 @@ void SceneLegacyAnimation::Update() {
     return;
   }
   const float length = m_CurrState->Length();
-  m_AccumTime += m_DeltaTime * m_CurrState->speed;
+  // Summed in whole microseconds: a sum of float frame times would fall just short of the end.
+  m_AccumMicros += delta;
+  m_AccumTime = static_cast<float>(static_cast<double>(m_AccumMicros) / 1e6 * m_CurrState->speed);
   if (m_AccumTime >= length) {
     m_AccumTime = length;
     m_IsEndAnim = true;

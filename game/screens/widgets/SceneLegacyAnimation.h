@@ -3,6 +3,7 @@
 
 #include "game/app/scenes/SceneAnimation.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -45,6 +46,8 @@ class SceneLegacyAnimation : public SceneAnimation {
   double m_TimeAtCurrentFrame = 0.0;
   float m_DeltaTime = 0.0f;
   float m_AccumTime = 0.0f;
+  int64_t m_LastFrameMicros = 0;  // real time of the last frame, microseconds
+  int64_t m_AccumMicros = 0;      // real time the clip has played, microseconds
   engine::AnimationState* m_CurrState = nullptr;
   bool m_IsPlaying = false;
   bool m_IsEndAnim = false;
