@@ -1,13 +1,13 @@
 #include "game/screens/widgets/HorizontalScrollSnap.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/Ease.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace UI {
 
@@ -31,7 +31,9 @@ int HorizontalScrollSnap::PageCount() const {
   return _content != nullptr ? static_cast<int>(_content->ChildCount()) : 0;
 }
 
-float HorizontalScrollSnap::pageWidth() const { return GetNode()->Size().x; }
+float HorizontalScrollSnap::pageWidth() const {
+  return GetNode()->Size().x;
+}
 
 float HorizontalScrollSnap::Offset() const {
   return _content != nullptr ? -_content->Rect().anchoredPosition.x : 0.0f;
@@ -58,7 +60,9 @@ void HorizontalScrollSnap::GoToScreen(int page, bool animated) {
   _glideStart = engine::Time::RealtimeSinceStartup();
 }
 
-void HorizontalScrollSnap::SetScrollingEnabled(bool enabled) { _scrollingEnabled = enabled; }
+void HorizontalScrollSnap::SetScrollingEnabled(bool enabled) {
+  _scrollingEnabled = enabled;
+}
 
 void HorizontalScrollSnap::changePage(int page) {
   if (page == _currentPage) return;
@@ -91,8 +95,7 @@ void HorizontalScrollSnap::OnEndDrag(engine::PointerEventData& event) {
   _dragging = false;
   const float width = pageWidth();
   const float moved = event.position.x - event.pressPosition.x;  // positive: finger went right
-  const double seconds =
-      static_cast<double>(engine::Time::UnscaledNowMicros() - event.pressTimeMicros) / 1e6;
+  const double seconds = static_cast<double>(engine::Time::UnscaledNowMicros() - event.pressTimeMicros) / 1e6;
   const bool flick = std::fabs(moved) >= kFlickDistance && seconds <= kFlickSeconds;
   const int startPage = width > 0.0f ? static_cast<int>(std::lround(_dragStartOffset / width)) : 0;
   int page = startPage;

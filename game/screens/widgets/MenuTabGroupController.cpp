@@ -15,7 +15,8 @@ void MenuTabGroupController::Init() {
   _listMenuItem.clear();
   for (size_t j = 0; j < ListTabButtons.size(); ++j) {
     XButton* button = ListTabButtons[j];
-    _listMenuItem.push_back(button != nullptr ? button->GetNode()->GetComponent<MenuTabItemController>() : nullptr);
+    _listMenuItem.push_back(button != nullptr ? button->GetNode()->GetComponent<MenuTabItemController>()
+                                              : nullptr);
     if (button == nullptr) continue;
     const int index = static_cast<int>(j);
     button->OnClicked([this, index](XButton*) { onTabClicked(index); });

@@ -1,11 +1,11 @@
 // A tab bar over a paging view: tapping a tab turns to its page, turning a page marks its tab.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiEvent.h"
-
-#include <vector>
 
 namespace UI {
 

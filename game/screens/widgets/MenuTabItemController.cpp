@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/screens/widgets/ColorBlend.h"
 
 namespace UI {
 
@@ -12,39 +13,21 @@ void MenuTabItemController::ShowActive(bool active, bool animated) {
   const bool visible = animated && GetNode() != nullptr && GetNode()->ActiveInHierarchy();
   _imageBlend.Kill();
   _titleBlend.Kill();
-  if (_centerImg != nullptr) {
-    const engine::Color to = active ? _activeSprite : _deactiveSprite;
-    if (visible) {
-      engine::UiImage* image = _centerImg;
-      _imageBlend = engine::Tweens::To(
-                        image->GetNode(), [image] { return image->GetColor(); },
-                        [image](engine::Color c) { image->SetColor(c); }, to, kBlendSeconds)
-                        .SetUpdate(true);
-    } else {
-      _centerImg->SetColor(to);
-    }
-  }
-  if (_tabTitle != nullptr) {
-    const engine::Color to = active ? _activeTextColor : _deactiveTextColor;
-    if (visible) {
-      engine::Label* title = _tabTitle;
-      _titleBlend = engine::Tweens::To(
-                        title->GetNode(), [title] { return title->GetColor(); },
-                        [title](engine::Color c) { title->SetColor(c); }, to, kBlendSeconds)
-                        .SetUpdate(true);
-    } else {
-      _tabTitle->SetColor(to);
-    }
-  }
+  const float seconds = visible ? kBlendSeconds : 0.0f;
+  _imageBlend = BlendColor(_centerImg, active ? _activeSprite : _deactiveSprite, seconds);
+  _titleBlend = BlendColor(_tabTitle, active ? _activeTextColor : _deactiveTextColor, seconds);
   if (became && visible && _centerImg != nullptr) {
     engine::Node* node = _centerImg->GetNode();
     _pop.Kill();
     node->SetLocalScale({0.88f, 0.88f});
-    _pop = engine::Tweens::Scale(node, 1.0f, kPopSeconds).SetEase(engine::Ease::OutBack, 2.2f).SetUpdate(true);
+    _pop =
+        engine::Tweens::Scale(node, 1.0f, kPopSeconds).SetEase(engine::Ease::OutBack, 2.2f).SetUpdate(true);
   }
 }
 
-void MenuTabItemController::OnEnable() { StartRoutine(widenNextFrame()); }
+void MenuTabItemController::OnEnable() {
+  StartRoutine(widenNextFrame());
+}
 
 engine::Routine MenuTabItemController::widenNextFrame() {
   co_await engine::NextFrame();

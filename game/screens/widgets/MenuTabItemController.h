@@ -26,13 +26,13 @@ class MenuTabItemController : public engine::Component {
   static constexpr float kPopSeconds = 0.25f;
 
   // --- parts set in the scene ---
-  engine::UiImage* _centerImg = nullptr;                // the tab's centre image
-  engine::Label* _tabTitle = nullptr;                   // the title
-  engine::Color _activeSprite = engine::Color::White();  // centre image colour when active
+  engine::UiImage* _centerImg = nullptr;                   // the tab's centre image
+  engine::Label* _tabTitle = nullptr;                      // the title
+  engine::Color _activeSprite = engine::Color::White();    // centre image colour when active
   engine::Color _deactiveSprite{1.0f, 1.0f, 1.0f, 0.45f};  // centre image colour when inactive
   engine::Color _activeTextColor = engine::Color::White();
   engine::Color _deactiveTextColor{1.0f, 1.0f, 1.0f, 0.6f};
-  engine::Node* _notification = nullptr;                // badge object (may be none)
+  engine::Node* _notification = nullptr;  // badge object (may be none)
 
   // Shows the active or the inactive colours (animated when shown on screen and asked).
   void ShowActive(bool active, bool animated = true);

@@ -12,9 +12,10 @@ class ParticleBurst;
 // and hides the object.
 class ParticleAnimationHelper : public engine::Component {
  public:
-  engine::ParticleBurst* _particleSystem = nullptr;  // the effect (set in the scene; defaults to the object's)
-  bool _playOnStart = false;                         // play when it starts
-  float _delayTime = 1.0f;                           // seconds (game time) before that play
+  engine::ParticleBurst* _particleSystem =
+      nullptr;                // the effect (set in the scene; defaults to the object's)
+  bool _playOnStart = false;  // play when it starts
+  float _delayTime = 1.0f;    // seconds (game time) before that play
 
   // Shows the effect's object and emits from the start.
   void Play();

@@ -1,19 +1,21 @@
 #include "game/screens/widgets/SceneCanvasAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSpace.h"
 #include "game/app/scenes/SceneManager.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace ZZ {
 namespace {
 
 // Real time in whole microseconds, so that deadlines compare exactly.
-int64_t realMicros() { return std::llround(engine::Time::RealtimeSinceStartup() * 1e6); }
+int64_t realMicros() {
+  return std::llround(engine::Time::RealtimeSinceStartup() * 1e6);
+}
 
 }  // namespace
 
@@ -57,9 +59,13 @@ void SceneCanvasAnimation::HideBeforeShowing() {
   m_RectTransform->SetAnchoredPosition(kOutOfSight);
 }
 
-void SceneCanvasAnimation::Show(bool hasAnimation) { begin(State::SHOW, edgePosition(), {0.0f, 0.0f}, hasAnimation); }
+void SceneCanvasAnimation::Show(bool hasAnimation) {
+  begin(State::SHOW, edgePosition(), {0.0f, 0.0f}, hasAnimation);
+}
 
-void SceneCanvasAnimation::Hide(bool hasAnimation) { begin(State::HIDE, {0.0f, 0.0f}, edgePosition(), hasAnimation); }
+void SceneCanvasAnimation::Hide(bool hasAnimation) {
+  begin(State::HIDE, {0.0f, 0.0f}, edgePosition(), hasAnimation);
+}
 
 void SceneCanvasAnimation::begin(State state, engine::Vec2 start, engine::Vec2 end, bool hasAnimation) {
   findRects();
@@ -85,7 +91,8 @@ void SceneCanvasAnimation::Update() {
   if (m_State == State::IDLE) return;
   const int64_t elapsed = realMicros() - m_StartMicros;
   const int64_t length = std::llround(static_cast<double>(m_AnimationTime) * 1e6);
-  const float t = length > 0 ? std::clamp(static_cast<float>(elapsed) / static_cast<float>(length), 0.0f, 1.0f) : 1.0f;
+  const float t =
+      length > 0 ? std::clamp(static_cast<float>(elapsed) / static_cast<float>(length), 0.0f, 1.0f) : 1.0f;
   m_RectTransform->SetAnchoredPosition(m_Start + (m_End - m_Start) * t);
   if (elapsed < length) return;
   const State finished = m_State;

@@ -1,10 +1,10 @@
 // A screen's show and hide as a slide across the canvas, timed on real time.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "game/app/scenes/SceneAnimation.h"
-
-#include <cstdint>
 
 namespace engine {
 class Node;
@@ -54,8 +54,8 @@ class SceneCanvasAnimation : public SceneAnimation {
   engine::Vec2 m_Start;
   engine::Vec2 m_End;
   State m_State = State::IDLE;
-  double m_StartTime = 0.0;     // real time of the slide's start, in seconds
-  int64_t m_StartMicros = 0;    // the same in microseconds (the deadline is compared in these)
+  double m_StartTime = 0.0;   // real time of the slide's start, in seconds
+  int64_t m_StartMicros = 0;  // the same in microseconds (the deadline is compared in these)
 };
 
 }  // namespace ZZ

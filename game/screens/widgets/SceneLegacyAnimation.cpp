@@ -1,18 +1,20 @@
 #include "game/screens/widgets/SceneLegacyAnimation.h"
 
+#include <cmath>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "game/app/scenes/SceneManager.h"
 
-#include <cmath>
-
 namespace ZZ {
 namespace {
 
 // Real time in whole microseconds, so that frame times add up exactly.
-int64_t realMicros() { return std::llround(engine::Time::RealtimeSinceStartup() * 1e6); }
+int64_t realMicros() {
+  return std::llround(engine::Time::RealtimeSinceStartup() * 1e6);
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ void SceneLegacyAnimation::Awake() {
   }
 }
 
-void SceneLegacyAnimation::OnEnable() { m_LastFrameMicros = realMicros(); }
+void SceneLegacyAnimation::OnEnable() {
+  m_LastFrameMicros = realMicros();
+}
 
 void SceneLegacyAnimation::HideBeforeShowing() {
   engine::Animation* clips = animation();
@@ -45,9 +49,13 @@ void SceneLegacyAnimation::HideBeforeShowing() {
   clips->Stop();
 }
 
-void SceneLegacyAnimation::Show(bool hasAnimation) { play(m_ShowAnimName, hasAnimation); }
+void SceneLegacyAnimation::Show(bool hasAnimation) {
+  play(m_ShowAnimName, hasAnimation);
+}
 
-void SceneLegacyAnimation::Hide(bool hasAnimation) { play(m_HideAnimName, hasAnimation); }
+void SceneLegacyAnimation::Hide(bool hasAnimation) {
+  play(m_HideAnimName, hasAnimation);
+}
 
 void SceneLegacyAnimation::play(const std::string& clipName, bool hasAnimation) {
   engine::Animation* clips = animation();

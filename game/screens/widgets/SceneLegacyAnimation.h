@@ -1,10 +1,10 @@
 // A screen's show and hide as two named clips of an engine Animation, stepped on real time.
 #pragma once
 
-#include "game/app/scenes/SceneAnimation.h"
-
 #include <cstdint>
 #include <string>
+
+#include "game/app/scenes/SceneAnimation.h"
 
 namespace engine {
 class Animation;

@@ -2,11 +2,11 @@
 // one track, with a time scale and a setup pose.
 #pragma once
 
-#include "engine/scene/Component.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Animation;

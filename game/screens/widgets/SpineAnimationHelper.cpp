@@ -12,7 +12,8 @@ void SpineAnimationHelper::Awake() {
 }
 
 void SpineAnimationHelper::Start() {
-  if (_skeletionGraphic == nullptr) engine::Log::Error("SpineAnimationHelper on '{}' has no skeleton", GetNode()->Name());
+  if (_skeletionGraphic == nullptr)
+    engine::Log::Error("SpineAnimationHelper on '{}' has no skeleton", GetNode()->Name());
 }
 
 bool SpineAnimationHelper::PlayAnim(const std::string& name, float durationInSeconds, bool loop) {

@@ -1,9 +1,9 @@
 // Plays a named skeletal animation so that it lasts a chosen time (the best-score effects).
 #pragma once
 
-#include "engine/scene/Component.h"
-
 #include <string>
+
+#include "engine/scene/Component.h"
 
 namespace UI {
 

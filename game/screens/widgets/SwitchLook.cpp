@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "game/screens/widgets/ColorBlend.h"
 
 namespace UI {
 
@@ -28,15 +29,11 @@ void SwitchLook::show(bool on, bool animated) {
     return;
   }
   if (knob != nullptr) {
-    _knobTween = engine::Tweens::MoveAnchored(knob, to, kGlideSeconds).SetEase(engine::Ease::OutBack, 1.2f).SetUpdate(true);
+    _knobTween = engine::Tweens::MoveAnchored(knob, to, kGlideSeconds)
+                     .SetEase(engine::Ease::OutBack, 1.2f)
+                     .SetUpdate(true);
   }
-  if (track != nullptr) {
-    engine::UiImage* image = track;
-    _trackTween = engine::Tweens::To(
-                      image->GetNode(), [image] { return image->GetColor(); },
-                      [image](engine::Color c) { image->SetColor(c); }, colour, kGlideSeconds)
-                      .SetUpdate(true);
-  }
+  _trackTween = BlendColor(track, colour, kGlideSeconds);
 }
 
 }  // namespace UI

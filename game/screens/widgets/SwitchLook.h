@@ -19,12 +19,12 @@ class SwitchLook : public engine::Component {
   // Seconds of the knob's glide.
   static constexpr float kGlideSeconds = 0.18f;
 
-  engine::Toggle* toggle = nullptr;    // the toggle followed
-  engine::UiImage* track = nullptr;    // the pill behind the knob
-  engine::Node* knob = nullptr;        // moved between the ends
+  engine::Toggle* toggle = nullptr;  // the toggle followed
+  engine::UiImage* track = nullptr;  // the pill behind the knob
+  engine::Node* knob = nullptr;      // moved between the ends
   engine::Color onColor = engine::Color::White();
   engine::Color offColor = engine::Color::White();
-  float travel = 0.0f;                 // the knob's x offset from the centre at either end
+  float travel = 0.0f;  // the knob's x offset from the centre at either end
 
   void Start() override;
   void OnDestroy() override;

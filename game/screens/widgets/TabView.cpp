@@ -3,11 +3,14 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "game/screens/widgets/ColorBlend.h"
 #include "game/screens/widgets/XButton.h"
 
 namespace UI {
 
-void TabView::Init(int index) { select(index); }
+void TabView::Init(int index) {
+  select(index);
+}
 
 void TabView::Start() {
   for (size_t i = 0; i < Buttons.size(); ++i) {
@@ -17,7 +20,9 @@ void TabView::Start() {
   }
 }
 
-void TabView::select(int index) { colour(index, false); }
+void TabView::select(int index) {
+  colour(index, false);
+}
 
 void TabView::colour(int index, bool animated) {
   _currentIdx = index;
@@ -26,17 +31,8 @@ void TabView::colour(int index, bool animated) {
     XButton* button = Buttons[i];
     if (button == nullptr) continue;
     const engine::Color to = static_cast<int>(i) == index ? _highlightColor : _normalColor;
-    engine::UiImage* image = button->_optImage;
     _fades[i].Kill();
-    if (!animated || image == nullptr || !image->GetNode()->ActiveInHierarchy()) {
-      button->SetColor(to);
-      continue;
-    }
-    _fades[i] = engine::Tweens::To(
-        image->GetNode(), [image] { return image->GetColor(); }, [image](engine::Color c) { image->SetColor(c); }, to,
-        kFadeSeconds)
-        .SetEase(engine::Ease::OutQuad)
-        .SetUpdate(true);
+    _fades[i] = BlendColor(button->_optImage, to, animated ? kFadeSeconds : 0.0f);
   }
 }
 

@@ -1,12 +1,12 @@
 // A row of buttons of which one is selected: the selected one in the highlight colour.
 #pragma once
 
+#include <vector>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiEvent.h"
-
-#include <vector>
 
 namespace UI {
 
@@ -19,7 +19,7 @@ class TabView : public engine::Component {
   // Seconds of the colour blend when the player changes tabs.
   static constexpr float kFadeSeconds = 0.15f;
 
-  std::vector<XButton*> Buttons;               // the tabs, in order (set in the scene)
+  std::vector<XButton*> Buttons;                           // the tabs, in order (set in the scene)
   engine::Color _highlightColor = engine::Color::White();  // the selected tab's colour
   engine::Color _normalColor{1.0f, 1.0f, 1.0f, 0.5f};      // every other tab's colour
 

@@ -9,9 +9,9 @@ namespace {
 char32_t upper(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 0x20;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // à..þ except ÷
-  if (c == 0xFF) return 0x178;                                 // ÿ
-  if (c >= 0x100 && c <= 0x17F) {                              // Latin Extended-A pairs
-    if (c == 0x131) return U'I';                               // dotless i
+  if (c == 0xFF) return 0x178;                               // ÿ
+  if (c >= 0x100 && c <= 0x17F) {                            // Latin Extended-A pairs
+    if (c == 0x131) return U'I';                             // dotless i
     const bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
     if (oddPairs) return (c % 2 == 0) ? c - 1 : c;
     if (c == 0x138 || c == 0x149 || c == 0x178 || c == 0x17F) return c;

@@ -4,7 +4,9 @@
 
 namespace UI::WidgetServices {
 
-std::string GetTextByKey(std::string_view /*key*/) { return std::string(); }
+std::string GetTextByKey(std::string_view /*key*/) {
+  return std::string();
+}
 
 std::string GetSprite(std::string_view path) {
   if (path.empty()) return std::string();

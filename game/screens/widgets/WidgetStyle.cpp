@@ -41,8 +41,8 @@ T* buildButton(engine::Node* parent, const std::string& name, const std::string&
 
 }  // namespace
 
-XButton* MakeButton(engine::Node* parent, const std::string& name, const std::string& caption, engine::Vec2 size,
-                    engine::Color face, engine::Color text) {
+XButton* MakeButton(engine::Node* parent, const std::string& name, const std::string& caption,
+                    engine::Vec2 size, engine::Color face, engine::Color text) {
   return buildButton<XButton>(parent, name, caption, size, face, text);
 }
 

@@ -1,9 +1,9 @@
 // The house look of the widgets, and builders that put a styled widget together in code.
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <string>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 class Node;
@@ -32,8 +32,9 @@ struct Palette {
 };
 
 // A rounded button with a caption: image, engine button (house tints), caption label and XButton.
-XButton* MakeButton(engine::Node* parent, const std::string& name, const std::string& caption, engine::Vec2 size,
-                    engine::Color face = Palette::Accent(), engine::Color text = Palette::Ink());
+XButton* MakeButton(engine::Node* parent, const std::string& name, const std::string& caption,
+                    engine::Vec2 size, engine::Color face = Palette::Accent(),
+                    engine::Color text = Palette::Ink());
 // The same as a holdable button.
 XHoldableButton* MakeHoldableButton(engine::Node* parent, const std::string& name, const std::string& caption,
                                     engine::Vec2 size, engine::Color face = Palette::Secondary(),

@@ -1,5 +1,7 @@
 #include "game/screens/widgets/XButton.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -7,24 +9,18 @@
 #include "engine/ui/Label.h"
 #include "game/app/audio/AudioPlayer.h"
 
-#include <algorithm>
-
 namespace UI {
 
 int XButton::OnClicked(Handler handler) {
-  const int id = _realOnClicked.AddListener(std::move(handler));
-  _delegates.push_back(id);
-  return id;
+  return _realOnClicked.Add(std::move(handler));
 }
 
 void XButton::RemoveOnClicked(int id) {
-  _realOnClicked.RemoveListener(id);
-  std::erase(_delegates, id);
+  _realOnClicked.Remove(id);
 }
 
 void XButton::RemoveAllListeners() {
-  for (int id : _delegates) _realOnClicked.RemoveListener(id);
-  _delegates.clear();
+  _realOnClicked.RemoveAll();
 }
 
 void XButton::SetEnable(bool enable) {
@@ -74,10 +70,12 @@ void XButton::OnDisable() {
   }
 }
 
-bool XButton::acceptsInput() const { return _isEnable && engine::CanvasGroup::AllowsInteraction(GetNode()); }
+bool XButton::acceptsInput() const {
+  return _isEnable && engine::CanvasGroup::AllowsInteraction(GetNode());
+}
 
 void XButton::OnPointerClick(engine::PointerEventData& /*event*/) {
-  if (!acceptsInput() || _realOnClicked.ListenerCount() == 0) return;
+  if (!acceptsInput() || _realOnClicked.Count() == 0) return;
   _realOnClicked.Invoke(this);
   if (ZZ::AudioPlayer::Instance != nullptr) {
     ZZ::AudioPlayer::Instance->PlaySound(_optAudioId.empty() ? kDefaultClickSound : _optAudioId, 1.0f);
@@ -88,7 +86,9 @@ void XButton::OnPointerDown(engine::PointerEventData& /*event*/) {
   if (acceptsInput()) animatePress(true);
 }
 
-void XButton::OnPointerUp(engine::PointerEventData& /*event*/) { animatePress(false); }
+void XButton::OnPointerUp(engine::PointerEventData& /*event*/) {
+  animatePress(false);
+}
 
 void XButton::animatePress(bool pressed) {
   engine::Node* node = GetNode();

@@ -1,15 +1,15 @@
 // The game's button: click handlers, a click sound, an enabled flag and a pressed look.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/UiEvent.h"
-
-#include <functional>
-#include <string>
-#include <vector>
+#include "game/screens/widgets/RecordedHandlers.h"
 
 namespace engine {
 class Button;
@@ -52,7 +52,7 @@ class XButton : public engine::Component,
   // Removes every handler added through OnClicked.
   void RemoveAllListeners();
   // Number of click handlers attached.
-  size_t HandlerCount() const { return _realOnClicked.ListenerCount(); }
+  size_t HandlerCount() const { return _realOnClicked.Count(); }
 
   // Whether taps do anything; also the engine button's interactable state, and a dimmed caption
   // and icon while off.
@@ -87,13 +87,12 @@ class XButton : public engine::Component,
   // Dims or restores caption and icon with the engine button's disabled tint.
   void applyEnabledLook();
 
-  std::vector<int> _delegates;                      // ids of the handlers added through OnClicked
-  engine::UiEvent<XButton*> _realOnClicked;         // the handlers, called in the order added
+  RecordedHandlers<XButton*> _realOnClicked;  // the handlers, called in the order added
   bool _isEnable = true;
   std::string _text;
-  engine::Tween _pressTween;                         // the squeeze or spring running now
-  engine::Vec2 _restScale{1.0f, 1.0f};               // scale to spring back to
-  bool _squeezed = false;                            // held down and squeezed
+  engine::Tween _pressTween;            // the squeeze or spring running now
+  engine::Vec2 _restScale{1.0f, 1.0f};  // scale to spring back to
+  bool _squeezed = false;               // held down and squeezed
 };
 
 }  // namespace UI

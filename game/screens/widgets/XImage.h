@@ -1,10 +1,10 @@
 // An image wrapper that loads its sprite from a path and sets its opacity on its own.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-
-#include <string>
 
 namespace engine {
 class UiImage;

@@ -1,10 +1,10 @@
 // Clears an input field's placeholder while the player types in it.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
-
-#include <string>
 
 namespace engine {
 class Label;

@@ -12,14 +12,20 @@ void XLabel::SetKey(const std::string& key) {
   show(WidgetServices::GetTextByKey(key));
 }
 
-void XLabel::SetValue(const std::string& value) { show(value); }
+void XLabel::SetValue(const std::string& value) {
+  show(value);
+}
 
 void XLabel::SetColor(engine::Color color) {
   if (_text != nullptr) _text->SetColor(color);
 }
 
-float XLabel::PreferredWidth() const { return _text != nullptr ? _text->PreferredWidth() : 0.0f; }
-float XLabel::PreferredHeight() const { return _text != nullptr ? _text->PreferredHeight() : 0.0f; }
+float XLabel::PreferredWidth() const {
+  return _text != nullptr ? _text->PreferredWidth() : 0.0f;
+}
+float XLabel::PreferredHeight() const {
+  return _text != nullptr ? _text->PreferredHeight() : 0.0f;
+}
 
 void XLabel::Awake() {
   if (_text == nullptr) _text = GetNode()->GetComponent<engine::Label>();

@@ -1,10 +1,10 @@
 // A label shown from a text key or a value, optionally in capitals.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-
-#include <string>
 
 namespace engine {
 class Label;

@@ -1,10 +1,10 @@
 // A text wrapper that remembers the value it shows.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-
-#include <string>
 
 namespace engine {
 class Label;

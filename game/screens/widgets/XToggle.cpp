@@ -10,19 +10,15 @@
 namespace UI {
 
 int XToggle::OnChange(Handler handler) {
-  const int id = _realOnChanged.AddListener(std::move(handler));
-  _delegates.push_back(id);
-  return id;
+  return _realOnChanged.Add(std::move(handler));
 }
 
 void XToggle::RemoveOnChange(int id) {
-  _realOnChanged.RemoveListener(id);
-  std::erase(_delegates, id);
+  _realOnChanged.Remove(id);
 }
 
 void XToggle::RemoveAllListeners() {
-  for (int id : _delegates) _realOnChanged.RemoveListener(id);
-  _delegates.clear();
+  _realOnChanged.RemoveAll();
 }
 
 void XToggle::SetIsOn(bool value) {

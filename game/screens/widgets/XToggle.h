@@ -1,13 +1,13 @@
 // The game's on / off toggle: an engine toggle showing one of two sprites, with change handlers.
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/UiEvent.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "game/screens/widgets/RecordedHandlers.h"
 
 namespace engine {
 class Toggle;
@@ -61,8 +61,7 @@ class XToggle : public engine::Component {
   void showSprite();
   void pop();
 
-  std::vector<int> _delegates;
-  engine::UiEvent<bool> _realOnChanged;
+  RecordedHandlers<bool> _realOnChanged;  // the handlers, called in the order added
   bool _isOn = false;
   int _toggleListener = 0;  // our listener on the engine toggle
 };

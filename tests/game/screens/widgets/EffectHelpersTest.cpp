@@ -1,12 +1,12 @@
 // The skeletal and particle effect helpers.
+#include <gtest/gtest.h>
+
 #include "engine/anim/Animation.h"
 #include "engine/ui/ParticleBurst.h"
 #include "game/screens/widgets/ParticleAnimationHelper.h"
 #include "game/screens/widgets/SkeletonGraphic.h"
 #include "game/screens/widgets/SpineAnimationHelper.h"
 #include "tests/game/screens/widgets/WidgetFixture.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

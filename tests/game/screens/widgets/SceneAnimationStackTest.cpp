@@ -1,5 +1,7 @@
 // The slide animation on a popup opened and closed through the real scene stack, with the game's
 // time stopped: it still arrives and leaves in the stack's animation time.
+#include <gtest/gtest.h>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -7,8 +9,6 @@
 #include "game/app/scenes/SceneManager.h"
 #include "game/screens/widgets/SceneCanvasAnimation.h"
 #include "tests/game/app/scenes/SceneStackFixture.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The slide and clip screen animations: timing on real time (also with the game's time stopped),
 // directions, and the clip animation's report one frame after its end.
+#include <gmock/gmock.h>
+
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/scenes/SceneManager.h"
 #include "game/screens/widgets/SceneCanvasAnimation.h"
 #include "game/screens/widgets/SceneLegacyAnimation.h"
 #include "tests/game/screens/widgets/WidgetFixture.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 
@@ -22,7 +22,8 @@ struct Reports {
 template <typename Base>
 class Recording : public Base {
  public:
-  explicit Recording(Reports* reports, const engine::HeadlessClock* clock) : reports_(reports), clock_(clock) {}
+  explicit Recording(Reports* reports, const engine::HeadlessClock* clock)
+      : reports_(reports), clock_(clock) {}
   void OnShown() override { reports_->events.push_back("shown@" + std::to_string(clock_->Frame())); }
   void OnHidden() override { reports_->events.push_back("hidden@" + std::to_string(clock_->Frame())); }
 
@@ -61,11 +62,13 @@ TEST_F(SceneCanvasAnimationTest, SlidesFromItsEdgeInTheAnimationTimeOfRealTime) 
     Dir direction;
     engine::Vec2 edge;
   };
-  const Case cases[] = {{Dir::FROM_RIGHT, {1080.0f, 0.0f}}, {Dir::FROM_TOP, {0.0f, height}},
+  const Case cases[] = {{Dir::FROM_RIGHT, {1080.0f, 0.0f}},
+                        {Dir::FROM_TOP, {0.0f, height}},
                         {Dir::FROM_BOTTOM, {0.0f, -height}}};
   for (float timeScale : {1.0f, 0.0f}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << "direction " << static_cast<int>(c.direction) << " time scale " << timeScale);
+      SCOPED_TRACE(testing::Message()
+                   << "direction " << static_cast<int>(c.direction) << " time scale " << timeScale);
       reports.events.clear();
       Build(c.direction);
       engine::Time::SetTimeScale(timeScale);
@@ -86,8 +89,8 @@ TEST_F(SceneCanvasAnimationTest, SlidesFromItsEdgeInTheAnimationTimeOfRealTime) 
 
       slide->Hide(true);
       Frames(15);
-      EXPECT_THAT(reports.events, ElementsAre("shown@" + std::to_string(start + 15),
-                                              "hidden@" + std::to_string(start + 30)));
+      EXPECT_THAT(reports.events,
+                  ElementsAre("shown@" + std::to_string(start + 15), "hidden@" + std::to_string(start + 30)));
       EXPECT_EQ(Position(), c.edge);
       engine::Time::SetTimeScale(1.0f);
     }
@@ -159,8 +162,8 @@ TEST_F(SceneLegacyAnimationTest, ClipsLastTheStackTimeAndReportOneFrameAfterThei
     legacy->Hide(true);
     Frames(16);
     EXPECT_FLOAT_EQ(Scale(), 0.0f);
-    EXPECT_THAT(reports.events, ElementsAre("shown@" + std::to_string(start + 16),
-                                            "hidden@" + std::to_string(start + 32)));
+    EXPECT_THAT(reports.events,
+                ElementsAre("shown@" + std::to_string(start + 16), "hidden@" + std::to_string(start + 32)));
     engine::Time::SetTimeScale(1.0f);
   }
 }

@@ -1,4 +1,6 @@
 // TabView selection, and the tab bar over the paging view: taps, swipes, page positions.
+#include <gmock/gmock.h>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/screens/widgets/HorizontalScrollSnap.h"
@@ -8,8 +10,6 @@
 #include "game/screens/widgets/WidgetStyle.h"
 #include "game/screens/widgets/XButton.h"
 #include "tests/game/screens/widgets/WidgetFixture.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 
@@ -73,7 +73,8 @@ class MenuTabGroupTest : public widgettest::WidgetFixture {
         view = UI::HorizontalScrollSnap::Create(viewNode);
         for (int i = 0; i < 3; ++i) {
           engine::Node* page = view->Content()->CreateChild("Page" + std::to_string(i));
-          page->AddComponent<engine::UiImage>("", engine::Color{0.1f * static_cast<float>(i), 0.2f, 0.3f, 1.0f});
+          page->AddComponent<engine::UiImage>("",
+                                              engine::Color{0.1f * static_cast<float>(i), 0.2f, 0.3f, 1.0f});
         }
       }
       engine::Node* bar = canvas->CreateChild("Bar");

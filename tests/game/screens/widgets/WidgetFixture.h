@@ -2,15 +2,15 @@
 // recording audio player as the game's audio player.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/app/audio/AudioPlayer.h"
 #include "tests/engine/ui/UiFixture.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace widgettest {
 

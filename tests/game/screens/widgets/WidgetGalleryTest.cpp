@@ -1,6 +1,8 @@
 // A small gallery of the styled widgets drawn headless: normal, held and disabled buttons and
 // both switch states. Writes widget_gallery.png (in the test's working folder) for a look, and
 // checks that the held and disabled faces differ visibly from the normal one.
+#include <gtest/gtest.h>
+
 #include "engine/render/Image.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -8,8 +10,6 @@
 #include "game/screens/widgets/XButton.h"
 #include "game/screens/widgets/XToggle.h"
 #include "tests/game/screens/widgets/WidgetFixture.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -43,11 +43,14 @@ TEST_F(WidgetGalleryTest, PressedAndDisabledLooksAreClear) {
     held->GetNode()->SetAnchoredPosition({0.0f, 220.0f});
     disabled = UI::WidgetStyle::MakeButton(canvas, "Disabled", "Locked", {560.0f, 150.0f});
     disabled->GetNode()->SetAnchoredPosition({0.0f, 20.0f});
-    UI::WidgetStyle::MakeButton(canvas, "Secondary", "Shop", {560.0f, 150.0f}, Palette::Secondary(), Palette::Text())
+    UI::WidgetStyle::MakeButton(canvas, "Secondary", "Shop", {560.0f, 150.0f}, Palette::Secondary(),
+                                Palette::Text())
         ->GetNode()
         ->SetAnchoredPosition({0.0f, -180.0f});
     UI::WidgetStyle::MakeSwitch(canvas, "SwitchOn", true)->GetNode()->SetAnchoredPosition({-150.0f, -400.0f});
-    UI::WidgetStyle::MakeSwitch(canvas, "SwitchOff", false)->GetNode()->SetAnchoredPosition({150.0f, -400.0f});
+    UI::WidgetStyle::MakeSwitch(canvas, "SwitchOff", false)
+        ->GetNode()
+        ->SetAnchoredPosition({150.0f, -400.0f});
   });
   disabled->SetEnable(false);
   Press({0.0f, 220.0f});  // hold the second button down

@@ -1,5 +1,7 @@
 // Taps on XButton and XHoldableButton: handlers and the click sound once per tap, silence when
 // disabled or unhandled, the pressed look, and hold / release reports.
+#include <gmock/gmock.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -8,8 +10,6 @@
 #include "game/screens/widgets/XButton.h"
 #include "game/screens/widgets/XHoldableButton.h"
 #include "tests/game/screens/widgets/WidgetFixture.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 

@@ -1,4 +1,6 @@
 // XToggle's state, handlers and sound; the text, image and input wrappers.
+#include <gmock/gmock.h>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -10,8 +12,6 @@
 #include "game/screens/widgets/XLabel.h"
 #include "game/screens/widgets/XToggle.h"
 #include "tests/game/screens/widgets/WidgetFixture.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 
