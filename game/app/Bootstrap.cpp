@@ -2,6 +2,8 @@
 
 #include "game/app/host/SelkanApp.h"
 #include "game/app/scenes/Loading.h"
+#include "game/gameplay/deal/PieceDealer.h"
+#include "game/monetization/config/RemoteConfigManager.h"
 #include "game/screens/entrance/Entrance.h"
 #include "game/gameplay/themes/ThemeListScene.h"
 #include "game/screens/placeholders/PlaceholderScenes.h"
@@ -11,6 +13,11 @@ namespace Mosaro {
 void ConfigureGame(engine::BootstrapConfig& config) {
   config.firstScene = Scenes::Entrance::kSceneName;
   config.registerScenes = [] {
+    // The deal reads "has_L_block" from the remote settings when it first sets up its pool.
+    PieceDealer::SetHasLBlockSource([] {
+      const Util::RemoteConfigManager* remote = Util::RemoteConfigManager::Instance();
+      return remote != nullptr && remote->HasLBlock;
+    });
     Scenes::RegisterLoadingScene();
     Scenes::RegisterEntranceScene();
     Scenes::RegisterPlaceholderScenes();
