@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/app/catalog/DataService.h"
 
+#include "engine/host/Host.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Application.h"
 #include "game/app/audio/AudioPlayer.h"
@@ -82,6 +83,8 @@ void EntranceServices::RequestStartupAds() {
 }
 
 void EntranceServices::InitAudio() {
+  // The player lives on an object kept across scene changes, over the host's audio output.
+  if (ZZ::AudioPlayer::Instance == nullptr) ZZ::AudioPlayer::Create(engine::Host::Audio());
   if (ZZ::AudioPlayer::Instance != nullptr) ZZ::AudioPlayer::Instance->Init({});
 }
 
