@@ -38,7 +38,7 @@ ProfileService::ProfileService(std::filesystem::path file, ZMBus::MessageBus* bu
 
 ProfileService::~ProfileService() {
   _saver->SetSave(nullptr);
-  if (_unsaved) _store.Save();
+  if (_unsaved) writeRecord();
   ACTHelper::ACTPlayerPref::SetOwner(nullptr);
 }
 
@@ -56,7 +56,21 @@ void ProfileService::save() {
 
 void ProfileService::forceSave() {
   _saver->CancelCurrentDelaySaveIfAny();
-  if (_store.Save()) _unsaved = false;
+  if (writeRecord()) _unsaved = false;
+}
+
+bool ProfileService::writeRecord() {
+  if (!_isPlayTutorial) return _store.Save();
+  // A run that ends inside the tutorial must not leave the borrowed theme in the file: the player's
+  // own theme (or the one chosen during the tutorial) is written, and the borrowed one stays in use.
+  const std::string borrowedTheme = _profile->CurrentTheme;
+  const EThemeColor borrowedColor = _profile->ThemeColor;
+  _profile->CurrentTheme = _newTheme.empty() ? _themeBeforeTutorial : _newTheme;
+  _profile->ThemeColor = _colorBeforeTutorial;
+  const bool saved = _store.Save();
+  _profile->CurrentTheme = borrowedTheme;
+  _profile->ThemeColor = borrowedColor;
+  return saved;
 }
 
 void ProfileService::publish(ZMBus::Topic topic) {
@@ -194,6 +208,8 @@ void ProfileService::SetThemeForTutorial(std::string& currentTheme, EThemeColor&
   _isPlayTutorial = true;
   currentTheme = _profile->CurrentTheme;
   color = _profile->ThemeColor;
+  _themeBeforeTutorial = currentTheme;
+  _colorBeforeTutorial = color;
   _profile->CurrentTheme = DefaultThemeId;
   _profile->ThemeColor = EThemeColor::Light;
 }

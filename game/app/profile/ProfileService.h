@@ -141,6 +141,8 @@ class ProfileService : public ACTHelper::IACTPlayerPrefsOwner {
 
   // Cancels any pending delayed save and writes the record now.
   void forceSave();
+  // Writes the record; while the tutorial borrows the default theme the file gets the player's own.
+  bool writeRecord();
   // The record as its JSON object (the "profile" section of state dumps).
   nlohmann::json ToDumpJson() const;
   // Successful writes of the record file since start (diagnostics and tests).
@@ -160,6 +162,9 @@ class ProfileService : public ACTHelper::IACTPlayerPrefsOwner {
   ProfileData* _profile = nullptr;
   bool _isPlayTutorial = false;
   std::string _newTheme;
+  // The player's own theme and colour while the tutorial borrows the default ones: what the file keeps.
+  std::string _themeBeforeTutorial;
+  EThemeColor _colorBeforeTutorial = EThemeColor::Light;
   bool _unsaved = false;
 };
 

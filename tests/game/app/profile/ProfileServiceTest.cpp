@@ -185,6 +185,26 @@ TEST_F(ProfileServiceTest, TutorialBorrowsTheDefaultTheme) {
   EXPECT_EQ(cloud.calls, std::vector<std::string>{"UpdateTheme(theme_010)"});
 }
 
+TEST_F(ProfileServiceTest, ASaveDuringTheTutorialKeepsThePlayersOwnTheme) {
+  profile->SetTheme("theme_003");
+  profile->SwitchThemeColor(false);
+  std::string savedTheme;
+  EThemeColor savedColor = EThemeColor::Light;
+  profile->SetThemeForTutorial(savedTheme, savedColor);
+
+  // A coin change (or a pause) during the tutorial writes the file: the borrowed theme must not be
+  // what a run killed at that moment finds next time.
+  profile->AddCoin(5);
+  profile->forceSave();
+  EXPECT_EQ(FileJson(ProfileFile())["CurrentTheme"], "theme_003");
+  EXPECT_EQ(FileJson(ProfileFile())["ThemeColor"], static_cast<int>(EThemeColor::Night));
+  EXPECT_EQ(profile->GetCurrentThemeId(), "theme_010");  // still borrowed while the tutorial runs
+
+  profile->SetTheme("theme_001");  // chosen during the tutorial: that is the one to keep
+  profile->forceSave();
+  EXPECT_EQ(FileJson(ProfileFile())["CurrentTheme"], "theme_001");
+}
+
 TEST_F(ProfileServiceTest, BuyingThemes) {
   // A night theme switches the colour to night.
   profile->SyncCoin(800);
