@@ -17,8 +17,16 @@ struct Vec2 {
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
   constexpr Vec2 operator-() const { return {-x, -y}; }
-  constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  constexpr Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
   // Component-wise product.
   constexpr Vec2 Scaled(Vec2 o) const { return {x * o.x, y * o.y}; }
@@ -51,7 +59,10 @@ struct Color {
   float a = 1.0f;
 
   // Parses "#RRGGBB", "#RRGGBBAA", "RRGGBB" or "RRGGBBAA"; the fallback when malformed.
-  static Color FromHex(std::string_view hex, Color fallback = {});
+  static Color FromHex(std::string_view hex, Color fallback);
+  // The same with opaque white as the fallback. (A default argument of the enclosing class's own
+  // type cannot be written inside it, hence the overload.)
+  static Color FromHex(std::string_view hex);
   // "RRGGBBAA" in capitals.
   void ToHex(char out[9]) const;
   // The same colour with another alpha.

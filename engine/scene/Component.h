@@ -6,6 +6,12 @@
 namespace engine {
 
 class Node;
+class Component;
+
+namespace detail {
+void RunPendingStarts();
+void DestroyNow(Node* node);
+}  // namespace detail
 
 // The base of every component. Order: Awake (once, when first active), OnEnable, Start (once,
 // before the first Update), then Update / FixedUpdate / LateUpdate each frame while enabled and
@@ -54,9 +60,16 @@ class Component {
  private:
   friend class Node;
   friend class SceneSystem;
+  friend void detail::RunPendingStarts();
+
+  // Awake (first time) and OnEnable when the component becomes active and enabled.
+  void Activate();
+  // OnDisable (and stopping its routines) when it stops being active and enabled.
+  void Deactivate();
 
   Node* node_ = nullptr;
   bool enabled_ = true;
+  bool startQueued_ = false;  // waiting in the list of pending Starts
   bool awoken_ = false;
   bool started_ = false;
   bool onEnableCalled_ = false;  // OnEnable delivered and OnDisable not yet

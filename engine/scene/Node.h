@@ -1,29 +1,35 @@
 // The object tree: every node has a name, children, components and rect-transform data.
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class Component;
 class Scene;
+class Node;
+
+namespace detail {
+void RunPendingDestroys();
+void DestroyNow(Node* node);
+}  // namespace detail
 
 // Rect-transform data of a node, relative to its parent's rectangle (canvas units, y up).
 struct RectTransform {
-  Vec2 anchorMin{0.5f, 0.5f};        // lower-left anchor, normalised in the parent's rect
-  Vec2 anchorMax{0.5f, 0.5f};        // upper-right anchor, normalised in the parent's rect
-  Vec2 pivot{0.5f, 0.5f};            // point of the own rect that the position places, normalised
-  Vec2 anchoredPosition{0.0f, 0.0f}; // pivot offset from the anchor reference point
-  Vec2 sizeDelta{100.0f, 100.0f};    // size minus the anchors' span in the parent
-  Vec2 localScale{1.0f, 1.0f};       // scale about the pivot
-  float localRotation = 0.0f;        // degrees about z, counter-clockwise, about the pivot
-  float localZ = 0.0f;               // depth; kept for callers that read it, not used for ordering
+  Vec2 anchorMin{0.5f, 0.5f};         // lower-left anchor, normalised in the parent's rect
+  Vec2 anchorMax{0.5f, 0.5f};         // upper-right anchor, normalised in the parent's rect
+  Vec2 pivot{0.5f, 0.5f};             // point of the own rect that the position places, normalised
+  Vec2 anchoredPosition{0.0f, 0.0f};  // pivot offset from the anchor reference point
+  Vec2 sizeDelta{100.0f, 100.0f};     // size minus the anchors' span in the parent
+  Vec2 localScale{1.0f, 1.0f};        // scale about the pivot
+  float localRotation = 0.0f;         // degrees about z, counter-clockwise, about the pivot
+  float localZ = 0.0f;                // depth; kept for callers that read it, not used for ordering
 };
 
 // A node of the tree. Owns its children and its components. Destroy() is deferred to the end of
@@ -79,7 +85,10 @@ class Node {
   bool ActiveInHierarchy() const;
 
   // --- rect transform ---
-  RectTransform& Rect() { MarkLayoutDirty(); return rect_; }
+  RectTransform& Rect() {
+    MarkLayoutDirty();
+    return rect_;
+  }
   const RectTransform& Rect() const { return rect_; }
   // Convenience setters (mark the layout dirty).
   void SetAnchors(Vec2 min, Vec2 max);
@@ -169,9 +178,34 @@ class Node {
   void AttachComponent(std::unique_ptr<Component> component);
   void MarkLayoutDirty();
 
+  // Called with a node just before it is freed, for nodes that asked for it with WatchDestroy
+  // (tweens bound to a node use this to die with it).
+  using DestroyListener = void (*)(Node*);
+  // Adds a process-wide listener (idempotent).
+  static void AddDestroyListener(DestroyListener listener);
+  // Asks that the destroy listeners hear of this node when it is freed.
+  void WatchDestroy() { watched_ = true; }
+
  private:
   friend class Scene;
   friend class SceneSystem;
+  friend class Component;
+  friend void detail::RunPendingDestroys();
+  friend void detail::DestroyNow(Node* node);
+
+  // Brings the cached layout up to date (parents first).
+  void UpdateLayout() const;
+  // The container that owns this node: the parent's children or the scene's roots (nullptr when detached).
+  std::vector<std::unique_ptr<Node>>* OwnerList() const;
+  // Takes this node out of its owner list (nullptr when detached).
+  std::unique_ptr<Node> TakeFromOwner();
+  // Sends the life-cycle calls that follow a change of the active state in hierarchy.
+  void ApplyActiveChange(bool wasActive);
+  // Sends OnDisable then OnDestroy to every component of this subtree (once).
+  void TearDown();
+  // World rotation and scale through the ancestors (for re-parenting with world position kept).
+  float WorldRotation() const;
+  Vec2 WorldScale() const;
 
   std::string name_;
   Node* parent_ = nullptr;
@@ -181,8 +215,12 @@ class Node {
   RectTransform rect_;
   bool activeSelf_ = true;
   bool destroying_ = false;
+  bool watched_ = false;
+  bool tornDown_ = false;
   mutable bool layoutDirty_ = true;
   mutable Affine localToWorld_;
+  mutable Vec2 size_;           // cached with the transform
+  mutable Vec2 localPosition_;  // pivot in the parent's space, cached with the transform
 };
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 // Scenes: named sets of root nodes, built by registered builders and loaded single or additive.
 #pragma once
 
-#include "engine/scene/Node.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -29,9 +29,11 @@ class Scene {
 
  private:
   friend class SceneSystem;
+  friend class Node;
   std::string name_;
   std::vector<std::unique_ptr<Node>> roots_;
   bool loaded_ = false;
+  bool unloading_ = false;  // an unload was requested
 };
 
 // How a load treats the scenes already loaded.
@@ -79,6 +81,14 @@ class SceneSystem {
   static void ForEachRoot(const std::function<void(Node&)>& visit);
   // Destroys every scene and node at once (host shutdown, tests).
   static void Shutdown();
+
+ private:
+  // Unloads a scene at once (its nodes get OnDisable and OnDestroy) and answers unloads waiting on it.
+  static void UnloadNow(Scene* scene);
+  // Marks a built scene loaded and sends Awake / OnEnable below its roots.
+  static void ActivateLoaded(Scene* scene);
+  // Carries out one load request (an internal record of SceneSystem.cpp).
+  static void LoadNow(void* request);
 };
 
 }  // namespace engine
