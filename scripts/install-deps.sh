@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libcpp-httplib-dev
   libsqlite3-dev libtweeny-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-comfortaa
 )
 
 missing=()
