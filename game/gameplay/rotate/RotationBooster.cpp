@@ -150,7 +150,8 @@ bool RotationBooster::OnPointerDown(double now) {
 }
 
 RotateMove RotationBooster::OnPointerMove(double now) {
-  if (now - _startClickTime < HoldToDragSeconds) return RotateMove::Ignore;
+  // A microsecond of slack so that a hold of exactly the hold time counts on a float clock.
+  if (now - _startClickTime < static_cast<double>(HoldToDragSeconds) - 1e-6) return RotateMove::Ignore;
   if (!_hasRaisedBeginDrag) {
     _hasRaisedBeginDrag = true;
     return RotateMove::BeginAndDrag;
