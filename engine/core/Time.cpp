@@ -82,6 +82,14 @@ int64_t Time::UnscaledNowMicros() {
   return State().unscaledNow;
 }
 
+int64_t Time::DeltaMicros() {
+  return State().scaledDelta;
+}
+
+int64_t Time::UnscaledDeltaMicros() {
+  return State().unscaledDelta;
+}
+
 bool Time::InFixedStep() {
   return State().inFixedStep;
 }

@@ -35,6 +35,9 @@ class Time {
   // Scaled and unscaled time since start in microseconds (deadlines compare these, never sums of floats).
   static int64_t NowMicros();
   static int64_t UnscaledNowMicros();
+  // Scaled and unscaled length of the current frame in microseconds (tweens advance by these).
+  static int64_t DeltaMicros();
+  static int64_t UnscaledDeltaMicros();
   // Whether the code runs inside a fixed-rate step.
   static bool InFixedStep();
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/Frame.h"
 
+#include "engine/anim/Tween.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -17,6 +18,7 @@ void RunFrame(int64_t unscaledNowMicros, const std::function<void()>& draw) {
   }
   SceneSystem::RunUpdate();
   Routines::StepAfterUpdate();
+  Tweens::Step();
   SceneSystem::RunLateUpdate();
   if (draw) draw();
   SceneSystem::EndFrame();

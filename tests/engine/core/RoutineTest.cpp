@@ -41,9 +41,8 @@ class RoutineTest : public EngineFixture {
   void StartDuring(int64_t frame, std::function<void()> start) {
     Node* node = SceneSystem::Persistent().CreateRoot("hook");
     auto* hook = node->AddComponent<UpdateHook>();
-    hook->onUpdate = [hook, frame, start] {
+    hook->onUpdate = [frame, start] {
       if (FrameIndex() == frame) start();
-      (void)hook;
     };
     FramesThrough(frame);
   }

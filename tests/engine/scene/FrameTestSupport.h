@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -36,12 +37,14 @@ class EngineFixture : public ::testing::Test {
     logged_.clear();
     engine::SceneSystem::Shutdown();
     engine::Routines::Global().StopAll();
+    engine::Tweens::KillEverything();
     engine::FrameClock::Reset();
     engine::Time::SetTimeScale(1.0f);
   }
   void TearDown() override {
     engine::SceneSystem::Shutdown();
     engine::Routines::Global().StopAll();
+    engine::Tweens::KillEverything();
     engine::Time::SetTimeScale(1.0f);
     engine::Log::SetSink(previousSink_);
     engine::Log::SetQuiet(false);
