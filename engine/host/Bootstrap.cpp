@@ -1,5 +1,9 @@
 #include "engine/host/Bootstrap.h"
 
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/host/HeadlessHost.h"
@@ -7,10 +11,6 @@
 #include "engine/host/SdlHost.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
-
-#include <chrono>
-#include <cstdio>
-#include <memory>
 
 namespace engine {
 
@@ -30,9 +30,10 @@ int RunApplication(int argc, char** argv, const BootstrapConfig& config) {
 
   Application::Init(config.app, options.dataDir);
   PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.json");
-  Resources::SetRoot(Resources::FindRoot(argc > 0 ? argv[0] : "", config.assetsEnvVar, config.buildAssetsDir));
-  const uint64_t seed =
-      options.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Resources::SetRoot(
+      Resources::FindRoot(argc > 0 ? argv[0] : "", config.assetsEnvVar, config.buildAssetsDir));
+  const uint64_t seed = options.seed.value_or(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   Random::Global().Seed(seed);
   Log::Info("{} {} (data {}, assets {}, seed {})", config.app.productName, config.app.version,
             Application::PersistentDataPath().string(), Resources::Root().string(), seed);

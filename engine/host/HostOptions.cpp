@@ -117,7 +117,11 @@ std::string HostUsage(const std::string& program) {
          "  --offline           never reach the network\n";
 }
 
-const HostOptions& CurrentHostOptions() { return Current(); }
-void SetCurrentHostOptions(const HostOptions& options) { Current() = options; }
+const HostOptions& CurrentHostOptions() {
+  return Current();
+}
+void SetCurrentHostOptions(const HostOptions& options) {
+  Current() = options;
+}
 
 }  // namespace engine

@@ -10,15 +10,15 @@ namespace engine {
 
 // What the command line asked for.
 struct HostOptions {
-  bool headless = false;                  // --headless: no window, no audio, deterministic clock
-  std::filesystem::path script;           // --script FILE: automation script (headless runs)
-  std::filesystem::path dataDir;          // --data-dir DIR: persistent data folder (empty: default)
-  std::optional<uint64_t> seed;           // --seed N: seed of the global random source
-  int windowWidth = 540;                  // --window WxH: window (or offscreen) size in pixels
+  bool headless = false;          // --headless: no window, no audio, deterministic clock
+  std::filesystem::path script;   // --script FILE: automation script (headless runs)
+  std::filesystem::path dataDir;  // --data-dir DIR: persistent data folder (empty: default)
+  std::optional<uint64_t> seed;   // --seed N: seed of the global random source
+  int windowWidth = 540;          // --window WxH: window (or offscreen) size in pixels
   int windowHeight = 960;
-  std::optional<double> fixedDt;          // --fixed-dt SECONDS: frame time (headless default 1/60)
-  bool offline = false;                   // --offline: recorded for the game, which stays offline
-  bool help = false;                      // --help: print the usage and exit
+  std::optional<double> fixedDt;  // --fixed-dt SECONDS: frame time (headless default 1/60)
+  bool offline = false;           // --offline: recorded for the game, which stays offline
+  bool help = false;              // --help: print the usage and exit
 
   // The frame time of a headless run: --fixed-dt, else 1/60 s.
   double HeadlessFrameSeconds() const { return fixedDt.value_or(1.0 / 60.0); }

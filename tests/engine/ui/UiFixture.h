@@ -1,6 +1,12 @@
 // A scene of the UI under test, loaded and stepped frame by frame on the headless clock.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/core/Time.h"
 #include "engine/host/FrameRunner.h"
 #include "engine/host/HeadlessClock.h"
@@ -12,11 +18,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 namespace uitest {
 
@@ -47,19 +48,21 @@ class UiFixture : public ::testing::Test {
 
   // Builds and loads a scene with an event system and one root canvas ("Canvas"); returns the scene.
   engine::Scene& Load(const std::function<void(engine::Scene&, engine::Node* canvas)>& build) {
-    engine::SceneSystem::Register("UiTest", [build](engine::Scene& scene) {
+    // A fresh name each time: the previous scene of the test is still loaded until this one arrives.
+    const std::string name = "UiTest" + std::to_string(++loads_);
+    engine::SceneSystem::Register(name, [build](engine::Scene& scene) {
       scene.CreateRoot("EventSystem")->AddComponent<engine::EventSystem>();
       engine::Node* canvas = scene.CreateRoot("Canvas");
-      canvas->AddComponent<engine::Canvas>();
+      rootCanvas_ = canvas->AddComponent<engine::Canvas>();
       build(scene, canvas);
     });
-    engine::SceneSystem::LoadAsync("UiTest", engine::LoadSceneMode::Single);
-    for (int i = 0; i < 5 && (engine::SceneSystem::Get("UiTest") == nullptr ||
-                              !engine::SceneSystem::Get("UiTest")->IsLoaded());
+    engine::SceneSystem::LoadAsync(name, engine::LoadSceneMode::Single);
+    for (int i = 0;
+         i < 5 && (engine::SceneSystem::Get(name) == nullptr || !engine::SceneSystem::Get(name)->IsLoaded());
          ++i) {
       Frame();
     }
-    engine::Scene* scene = engine::SceneSystem::Get("UiTest");
+    engine::Scene* scene = engine::SceneSystem::Get(name);
     EXPECT_NE(scene, nullptr);
     Frame();  // Start and the first Update
     return *scene;
@@ -94,6 +97,11 @@ class UiFixture : public ::testing::Test {
     return node;
   }
 
+  // The canvas of the scene being built ("Canvas").
+  engine::Canvas* RootCanvas() const { return rootCanvas_; }
+
+  int loads_ = 0;
+  static inline engine::Canvas* rootCanvas_ = nullptr;
   engine::HeadlessClock clock{1.0 / 60.0};
   std::unique_ptr<engine::OffscreenRenderer> renderer;
   engine::FrameRunner runner;
