@@ -7,13 +7,13 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Animation;
 class Node;
-}
+}  // namespace engine
 
 namespace ZZ {
 
 class SceneTransition;
-class ShieldFader;
 
 // Sits on the shield's image: each frame it paints the image black with the opacity the clips
 // animate, and forwards the clips' end events to the transition.
@@ -65,13 +65,19 @@ class SceneTransition : public engine::Component {
   // Tells the manager that the shield is gone.
   void OnDestroy() override;
 
-  ShieldFader* m_ShieldAnimation = nullptr;  // plays the two opacity clips (set by the resource)
+  engine::Animation* m_ShieldAnimation = nullptr;  // the two opacity clips (set by the resource)
   std::string m_FadeInAnimName = "FadeIn";
   std::string m_FadeOutAnimName = "FadeOut";
   std::string m_SceneName;  // scene opened at the end of the fade-out
   bool m_ClearAll = false;  // whether that opening clears the stack
   bool m_Active = false;
   State m_State = State::SHIELD_OFF;
+
+ private:
+  // Shows the shield and plays a fade clip; ends it at once when the fade time is 0.
+  void playFade(State state, const std::string& clip, void (SceneTransition::*onEnd)());
+  // Stops the clips and poses one at a fraction of its length.
+  void poseAt(const std::string& clip, float normalizedTime);
 };
 
 }  // namespace ZZ

@@ -91,6 +91,7 @@ TEST_F(SceneStackTest, ReplacingTheStackWithGameplay) {
   EXPECT_EQ(ZZ::SceneManager::Transition()->GetState(), State::SHIELD_FADE_OUT);
   Frames(20);
   EXPECT_TRUE(Log().empty());  // still fading out (0.5 s)
+  EXPECT_FALSE(ZZ::SceneUi::InputEnabled());
 
   ASSERT_TRUE(RunUntil([] { return Logged("Gameplay.OnFocus(true)"); }, 60));
   EXPECT_THAT(
@@ -106,6 +107,18 @@ TEST_F(SceneStackTest, ReplacingTheStackWithGameplay) {
   ASSERT_TRUE(RunUntil([] { return Logged("gameplay.OnShown(Gameplay)"); }, 40));
   EXPECT_THAT(LogFrom("Gameplay.OnFocus(true)"),
               ElementsAre("Gameplay.OnFocus(true)", "Gameplay.OnShown", "gameplay.OnShown(Gameplay)"));
+  EXPECT_EQ(ZZ::SceneManager::Transition()->GetState(), State::SHIELD_OFF);
+  EXPECT_TRUE(ZZ::SceneUi::InputEnabled());
+}
+
+TEST_F(SceneStackTest, WithoutAFadeTimeTheSceneIsShownAsSoonAsItArrives) {
+  StartAtHome();
+  ZZ::SceneManager::SetSceneFadeTime(0.0f);
+  ZZ::SceneManager::Scene("Gameplay", true, LoggingData("gameplay"));
+  ASSERT_TRUE(RunUntil([] { return Logged("gameplay.OnShown(Gameplay)"); }, 3));
+  EXPECT_THAT(LogFrom("Gameplay.OnActive(data)"),
+              ElementsAre("Gameplay.OnActive(data)", "Gameplay.OnFocus(true)", "Gameplay.OnShown",
+                          "gameplay.OnShown(Gameplay)"));
   EXPECT_EQ(ZZ::SceneManager::Transition()->GetState(), State::SHIELD_OFF);
   EXPECT_TRUE(ZZ::SceneUi::InputEnabled());
 }
