@@ -1,21 +1,22 @@
 // Cost of the two saves the game makes: the profile (serialise, encipher, atomic write) and the
 // saved game (serialise, encipher, stored-settings flush).
-#include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "game/app/profile/ProfileService.h"
-#include "game/app/storage/EncryptionUtil.h"
-#include "game/gameplay/savegame/SaveGameHelper.h"
-
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/app/profile/ProfileService.h"
+#include "game/app/storage/EncryptionUtil.h"
+#include "game/gameplay/savegame/SaveGameHelper.h"
+
 namespace {
 
 std::filesystem::path BenchFolder() {
-  const auto dir = std::filesystem::temp_directory_path() / ("mosaro_bench_storage_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("mosaro_bench_storage_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   return dir;
 }

@@ -1,12 +1,12 @@
 // One message on the bus: its topic, who sent it and a small map of values.
 #pragma once
 
-#include "game/app/bus/Topic.h"
-
 #include <map>
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "game/app/bus/Topic.h"
 
 namespace ZMBus {
 
@@ -19,7 +19,8 @@ using EventData = std::map<std::string, EventValue, std::less<>>;
 class Event {
  public:
   // An event of a topic, with an optional origin and data.
-  explicit Event(ZMBus::Topic topic, const void* origin = nullptr, std::optional<EventData> data = std::nullopt)
+  explicit Event(ZMBus::Topic topic, const void* origin = nullptr,
+                 std::optional<EventData> data = std::nullopt)
       : Topic(topic), Origin(origin), Data(std::move(data)) {}
 
   // The topic.

@@ -1,6 +1,5 @@
 #include "game/app/bus/MessageBus.h"
 
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -35,7 +34,9 @@ void MessageBus::Publish(const Event& event) {
   }
 }
 
-void MessageBus::Publish(Topic topic, std::optional<EventData> data) { Publish(Event(topic, nullptr, std::move(data))); }
+void MessageBus::Publish(Topic topic, std::optional<EventData> data) {
+  Publish(Event(topic, nullptr, std::move(data)));
+}
 
 size_t MessageBus::SubscriberCount(Topic topic) const {
   const auto index = static_cast<size_t>(topic);

@@ -1,13 +1,13 @@
 // A synchronous publish / subscribe bus on a fixed set of topics.
 #pragma once
 
-#include "game/app/bus/Event.h"
-#include "game/app/bus/Subscriber.h"
-#include "game/app/bus/Topic.h"
-
 #include <array>
 #include <memory>
 #include <vector>
+
+#include "game/app/bus/Event.h"
+#include "game/app/bus/Subscriber.h"
+#include "game/app/bus/Topic.h"
 
 namespace ZMBus {
 

@@ -1,10 +1,10 @@
 // Receivers of bus events.
 #pragma once
 
-#include "game/app/bus/Event.h"
-
 #include <functional>
 #include <utility>
+
+#include "game/app/bus/Event.h"
 
 namespace ZMBus {
 

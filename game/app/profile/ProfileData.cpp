@@ -1,13 +1,13 @@
 #include "game/app/profile/ProfileData.h"
 
-#include "game/app/storage/JsonService.h"
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "game/app/storage/JsonService.h"
 
 namespace Profile {
 using nlohmann::json;
@@ -18,15 +18,16 @@ std::string FormatDateTime(DateTime date) {
   const year_month_day ymd{day};
   const hh_mm_ss<seconds> time{date - day};
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(ymd.year()),
-                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), time.hours().count(),
-                     time.minutes().count(), time.seconds().count());
+                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                     time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
 DateTime ParseDateTime(const std::string& text) {
   int y = 0;
   unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0;
   int used = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 || used != 19) {
+  if (std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 ||
+      used != 19) {
     throw std::invalid_argument("not an ISO 8601 date");
   }
   const year_month_day ymd{year{y}, month{mo}, day{d}};

@@ -1,10 +1,9 @@
 // The persisted player profile: wallet, boosters, best score, themes, flags.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <chrono>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -21,24 +20,24 @@ struct ProfileData {
   // 0001-01-01 00:00:00, the value of a date never set.
   static constexpr DateTime ZeroDate{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}};
 
-  int32_t BestScore = 0;                        // all-time best score of classic games
-  int32_t Coins = 100;                          // coin balance
-  bool TapFirstTimeWatchAds = true;             // kept in the record, not used
-  bool NeedShowRating = true;                   // the rating request may still be shown
-  bool IsFirstTimeShowRating = true;            // the rating popup has not been opened yet
-  bool IsRemoveAds = false;                     // adverts switched off by a purchase
-  bool IsRemoveAdsGameCenter = false;           // written by the game screen and the shop, not read
-  bool IsRestoreIAP = false;                    // kept in the record, not used
-  bool IsReceivedCoinsFromRemoveAd = false;     // kept in the record, not used
-  DateTime TimeEndCountDownWatchAds = ZeroDate; // kept in the record, not used
-  std::string CurrentTheme;                     // id of the theme in use ("" = none, null in JSON)
-  std::vector<std::string> Themes;              // owned theme ids, in the order they were added
-  EThemeColor ThemeColor = EThemeColor::Light;  // light or night colours
-  int32_t TutorialPlayTimes = 0;                // times the tutorial was completed
-  bool DidSignInSuccess = false;                // the last game-services sign-in succeeded
-  std::vector<std::string> ACTPlayerPrefs;      // scrambled integers: key, value, key, value, ...
-  int32_t RotateCount = 0;                      // rotate boosters owned
-  int32_t TotalIAP = 0;                         // sum of purchase prices, each rounded up
+  int32_t BestScore = 0;                         // all-time best score of classic games
+  int32_t Coins = 100;                           // coin balance
+  bool TapFirstTimeWatchAds = true;              // kept in the record, not used
+  bool NeedShowRating = true;                    // the rating request may still be shown
+  bool IsFirstTimeShowRating = true;             // the rating popup has not been opened yet
+  bool IsRemoveAds = false;                      // adverts switched off by a purchase
+  bool IsRemoveAdsGameCenter = false;            // written by the game screen and the shop, not read
+  bool IsRestoreIAP = false;                     // kept in the record, not used
+  bool IsReceivedCoinsFromRemoveAd = false;      // kept in the record, not used
+  DateTime TimeEndCountDownWatchAds = ZeroDate;  // kept in the record, not used
+  std::string CurrentTheme;                      // id of the theme in use ("" = none, null in JSON)
+  std::vector<std::string> Themes;               // owned theme ids, in the order they were added
+  EThemeColor ThemeColor = EThemeColor::Light;   // light or night colours
+  int32_t TutorialPlayTimes = 0;                 // times the tutorial was completed
+  bool DidSignInSuccess = false;                 // the last game-services sign-in succeeded
+  std::vector<std::string> ACTPlayerPrefs;       // scrambled integers: key, value, key, value, ...
+  int32_t RotateCount = 0;                       // rotate boosters owned
+  int32_t TotalIAP = 0;                          // sum of purchase prices, each rounded up
 };
 
 // Writes the record with its field names as keys (the enum as an integer, the date as ISO 8601).

@@ -1,25 +1,25 @@
 #include "game/app/profile/ProfileService.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/app/storage/EncryptionUtil.h"
 #include "game/app/storage/XPlayerPrefs.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <limits>
-
 namespace Profile {
 namespace {
 
 int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -236,9 +236,9 @@ std::string ProfileService::GetUID() {
   constexpr std::string_view key = "user_id_for_max";
   if (!engine::PlayerPrefs::HasKey(key)) {
     // Unix seconds, the join date and a random number, as Base64 of their UTF-8 text.
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::string joinDate = engine::PlayerPrefs::GetString("USER_PROPERTY_JOIN_DATE", "28071993");
     const int random = engine::Random::Global().Range(1, 999999);
     engine::PlayerPrefs::SetString(
@@ -248,6 +248,8 @@ std::string ProfileService::GetUID() {
   return engine::PlayerPrefs::GetString(key);
 }
 
-nlohmann::json ProfileService::ToDumpJson() const { return *_profile; }
+nlohmann::json ProfileService::ToDumpJson() const {
+  return *_profile;
+}
 
 }  // namespace Profile

@@ -1,6 +1,13 @@
 // The player profile and wallet: one ProfileData record, saved through a delayed saver.
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/app/bus/MessageBus.h"
 #include "game/app/profile/IProfileCloud.h"
 #include "game/app/profile/ProfileData.h"
@@ -8,14 +15,6 @@
 #include "game/app/storage/ACTPlayerPref.h"
 #include "game/app/storage/LocalPersistentService.h"
 #include "game/gameplay/savegame/DelaySaveQueue.h"
-
-#include <nlohmann/json_fwd.hpp>
-
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace engine {
 class Routine;
@@ -84,7 +83,9 @@ class ProfileService : public ACTHelper::IACTPlayerPrefsOwner {
   // Adverts are due: not removed by a purchase and the tutorial completed.
   bool ShouldShowAds() const { return !_profile->IsRemoveAds && _profile->TutorialPlayTimes > 0; }
   // The tutorial has just been completed for the first time and adverts are on.
-  bool ShouldInitAdsAfterTutorial() const { return !_profile->IsRemoveAds && _profile->TutorialPlayTimes == 1; }
+  bool ShouldInitAdsAfterTutorial() const {
+    return !_profile->IsRemoveAds && _profile->TutorialPlayTimes == 1;
+  }
   // The player bought a special offer, a tournament offer or anything in the store.
   bool IsPayingUser() const;
 

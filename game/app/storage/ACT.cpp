@@ -10,7 +10,9 @@ namespace {
 constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
 
-int32_t Clamp(int64_t value) { return static_cast<int32_t>(std::clamp(value, kMin, kMax)); }
+int32_t Clamp(int64_t value) {
+  return static_cast<int32_t>(std::clamp(value, kMin, kMax));
+}
 
 char DigitOf(char c) {
   // The last matching index wins, as the tables are meant to be read.
@@ -42,13 +44,27 @@ int32_t ACT::Decrypt(std::string_view text) {
   return value;
 }
 
-std::string ACT::Add(std::string_view a, std::string_view b) { return Add(Decrypt(a), Decrypt(b)); }
-std::string ACT::Add(int32_t a, int32_t b) { return Encrypt(Clamp(int64_t{a} + b)); }
-std::string ACT::Subtract(std::string_view a, std::string_view b) { return Subtract(Decrypt(a), Decrypt(b)); }
-std::string ACT::Subtract(int32_t a, int32_t b) { return Encrypt(Clamp(int64_t{a} - b)); }
-std::string ACT::Multiply(std::string_view a, std::string_view b) { return Multiply(Decrypt(a), Decrypt(b)); }
-std::string ACT::Multiply(int32_t a, int32_t b) { return Encrypt(Clamp(int64_t{a} * b)); }
-std::string ACT::Divide(std::string_view a, std::string_view b) { return Divide(Decrypt(a), Decrypt(b)); }
+std::string ACT::Add(std::string_view a, std::string_view b) {
+  return Add(Decrypt(a), Decrypt(b));
+}
+std::string ACT::Add(int32_t a, int32_t b) {
+  return Encrypt(Clamp(int64_t{a} + b));
+}
+std::string ACT::Subtract(std::string_view a, std::string_view b) {
+  return Subtract(Decrypt(a), Decrypt(b));
+}
+std::string ACT::Subtract(int32_t a, int32_t b) {
+  return Encrypt(Clamp(int64_t{a} - b));
+}
+std::string ACT::Multiply(std::string_view a, std::string_view b) {
+  return Multiply(Decrypt(a), Decrypt(b));
+}
+std::string ACT::Multiply(int32_t a, int32_t b) {
+  return Encrypt(Clamp(int64_t{a} * b));
+}
+std::string ACT::Divide(std::string_view a, std::string_view b) {
+  return Divide(Decrypt(a), Decrypt(b));
+}
 
 std::string ACT::Divide(int32_t a, int32_t b) {
   if (b == 0) return Encrypt(0);

@@ -1,9 +1,9 @@
 // An integer held in memory only in its scrambled form.
 #pragma once
 
-#include "game/app/storage/ACT.h"
-
 #include <string>
+
+#include "game/app/storage/ACT.h"
 
 namespace ACTHelper {
 

@@ -13,9 +13,13 @@ IACTPlayerPrefsOwner*& Owner() {
 
 }  // namespace
 
-void ACTPlayerPref::SetOwner(IACTPlayerPrefsOwner* owner) { Owner() = owner; }
+void ACTPlayerPref::SetOwner(IACTPlayerPrefsOwner* owner) {
+  Owner() = owner;
+}
 
-void ACTPlayerPref::SetInt(std::string_view key, int value) { SaveValue(key, ACT::Encrypt(value)); }
+void ACTPlayerPref::SetInt(std::string_view key, int value) {
+  SaveValue(key, ACT::Encrypt(value));
+}
 
 void ACTPlayerPref::SaveValue(std::string_view key, std::string_view scrambled) {
   IACTPlayerPrefsOwner* owner = Owner();
@@ -56,7 +60,8 @@ std::string ACTPlayerPref::GetValue(const std::vector<std::string>& list, std::s
   return "";
 }
 
-void ACTPlayerPref::SaveValue(std::vector<std::string>& list, std::string_view key, std::string_view scrambled) {
+void ACTPlayerPref::SaveValue(std::vector<std::string>& list, std::string_view key,
+                              std::string_view scrambled) {
   // A list of odd length (damaged) gets its dangling entry completed first, so pairs stay aligned.
   if (list.size() % 2 != 0) list.emplace_back("0");
   if (!HasValue(list, key)) {

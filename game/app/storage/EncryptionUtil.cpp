@@ -1,12 +1,12 @@
 #include "game/app/storage/EncryptionUtil.h"
 
-#include "BuildSettings.h"
-
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <memory>
 #include <vector>
+
+#include "BuildSettings.h"
 
 namespace ZUserData {
 namespace {
@@ -18,7 +18,9 @@ constexpr std::string_view kBuildKey{MOSARO_CIPHER_KEY, EncryptionUtil::KeySize}
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 void CheckKey(std::string_view key) {
   if (key.size() != EncryptionUtil::KeySize) throw std::invalid_argument("cipher key must be 32 bytes");
@@ -26,8 +28,12 @@ void CheckKey(std::string_view key) {
 
 }  // namespace
 
-std::string EncryptionUtil::Encrypt(std::string_view plainText) { return Encrypt(plainText, kBuildKey); }
-std::string EncryptionUtil::Decrypt(std::string_view cipherText) { return Decrypt(cipherText, kBuildKey); }
+std::string EncryptionUtil::Encrypt(std::string_view plainText) {
+  return Encrypt(plainText, kBuildKey);
+}
+std::string EncryptionUtil::Decrypt(std::string_view cipherText) {
+  return Decrypt(cipherText, kBuildKey);
+}
 
 std::optional<std::string> EncryptionUtil::TryDecrypt(std::string_view cipherText) {
   try {
@@ -47,7 +53,8 @@ std::string EncryptionUtil::Encrypt(std::string_view plainText, std::string_view
   int written = 0;
   int last = 0;
   if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), iv) != 1 ||
-      EVP_EncryptUpdate(ctx.get(), iv + IvSize, &written, Bytes(plainText), static_cast<int>(plainText.size())) != 1 ||
+      EVP_EncryptUpdate(ctx.get(), iv + IvSize, &written, Bytes(plainText),
+                        static_cast<int>(plainText.size())) != 1 ||
       EVP_EncryptFinal_ex(ctx.get(), iv + IvSize + written, &last) != 1) {
     throw std::runtime_error("encryption failed");
   }
@@ -99,7 +106,8 @@ std::optional<std::string> EncryptionUtil::FromBase64(std::string_view text) {
   if (text.size() >= 2 && text[text.size() - 2] == '=') ++padding;
   for (size_t i = 0; i < text.size() - padding; ++i) {
     const char c = text[i];
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    const bool ok =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
     if (!ok) return std::nullopt;
   }
   std::string out(3 * text.size() / 4, '\0');

@@ -1,17 +1,17 @@
 // One record kept in its own file, as JSON, optionally enciphered.
 #pragma once
 
-#include "engine/core/Log.h"
-#include "engine/storage/Files.h"
-#include "game/app/storage/EncryptionUtil.h"
-#include "game/app/storage/JsonService.h"
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "game/app/storage/EncryptionUtil.h"
+#include "game/app/storage/JsonService.h"
 
 namespace ZUserData {
 
@@ -45,7 +45,9 @@ class LocalPersistentService : public ILocalPersistentService<T> {
 
   // A store of the file at fullPath, enciphered when useEncrypt.
   LocalPersistentService(std::filesystem::path fullPath, bool useEncrypt, InitDefaultValue onInitDefaultValue)
-      : _fullPath(std::move(fullPath)), _useEncrypt(useEncrypt), _onInitDefaultValue(std::move(onInitDefaultValue)) {}
+      : _fullPath(std::move(fullPath)),
+        _useEncrypt(useEncrypt),
+        _onInitDefaultValue(std::move(onInitDefaultValue)) {}
   // An enciphered store with no first-value step.
   explicit LocalPersistentService(std::filesystem::path fullPath)
       : LocalPersistentService(std::move(fullPath), true, nullptr) {}

@@ -1,15 +1,19 @@
 #include "game/app/storage/XPlayerPrefs.h"
 
-#include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
-
 #include <charconv>
 #include <cstdint>
 #include <string>
 
-void XPlayerPrefs::SetBool(std::string_view name, bool value) { engine::PlayerPrefs::SetInt(name, value ? 1 : 0); }
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 
-bool XPlayerPrefs::GetBool(std::string_view name) { return engine::PlayerPrefs::GetInt(name, 0) > 0; }
+void XPlayerPrefs::SetBool(std::string_view name, bool value) {
+  engine::PlayerPrefs::SetInt(name, value ? 1 : 0);
+}
+
+bool XPlayerPrefs::GetBool(std::string_view name) {
+  return engine::PlayerPrefs::GetInt(name, 0) > 0;
+}
 
 bool XPlayerPrefs::GetBool(std::string_view name, bool defaultValue) {
   if (!engine::PlayerPrefs::HasKey(name)) return defaultValue;

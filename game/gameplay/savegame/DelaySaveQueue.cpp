@@ -4,11 +4,17 @@
 
 DelaySaveQueue::DelaySaveQueue(Clock clock) : _clock(std::move(clock)) {}
 
-void DelaySaveQueue::SetSave(std::function<void()> save) { _save = std::move(save); }
+void DelaySaveQueue::SetSave(std::function<void()> save) {
+  _save = std::move(save);
+}
 
-void DelaySaveQueue::DelaySave() { _requests.push_back(Request::DelaySave); }
+void DelaySaveQueue::DelaySave() {
+  _requests.push_back(Request::DelaySave);
+}
 
-void DelaySaveQueue::CancelCurrentDelaySaveIfAny() { _requests.push_back(Request::Cancel); }
+void DelaySaveQueue::CancelCurrentDelaySaveIfAny() {
+  _requests.push_back(Request::Cancel);
+}
 
 void DelaySaveQueue::drainRequests() {
   // A save action may queue new requests; those wait for the next frame.

@@ -1,12 +1,12 @@
 // The delayed saver as an engine object that survives scene loads.
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "game/gameplay/savegame/DelaySaveQueue.h"
-
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/scene/Component.h"
+#include "game/gameplay/savegame/DelaySaveQueue.h"
 
 // Steps a DelaySaveQueue once per frame and flushes it when the application pauses or quits.
 // The queue is shared with its user, so either may go first at shutdown without a dangling pointer.

@@ -1,16 +1,16 @@
 #include "game/gameplay/savegame/GameData.h"
 
-#include "engine/core/Log.h"
-#include "game/app/storage/JsonService.h"
-#include "game/gameplay/blocks/BlockHelper.h"
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "game/app/storage/JsonService.h"
+#include "game/gameplay/blocks/BlockHelper.h"
 
 using nlohmann::json;
 
@@ -52,7 +52,8 @@ const json& Element(const json& array, size_t index) {
 int32_t CellTypeOf(const json& value) {
   if (!value.is_number()) return 0;  // a missing cell reads as type 0
   const double d = value.get<double>();
-  if (d == -1.0 || (d >= 0 && d < BlockHelper::GetBlockCount() && d == std::trunc(d))) return static_cast<int32_t>(d);
+  if (d == -1.0 || (d >= 0 && d < BlockHelper::GetBlockCount() && d == std::trunc(d)))
+    return static_cast<int32_t>(d);
   engine::Log::Warning("Saved game holds an unknown cell type; the cell reads as empty");
   return -1;
 }
@@ -63,6 +64,54 @@ GameData::Block BlockOf(bool isEmpty, int32_t type) {
     return GameData::Block{0, true};
   }
   return GameData::Block{type, isEmpty};
+}
+
+// The key names of one JSON form of the record (the board is read apart: its shape differs).
+struct RecordKeys {
+  std::string_view hasSaved, isBreakBestScore, score, duration, clearedBlocks, earnedCoins, earnedStars,
+      isTournamentMode, isShowNewAllTimeBestScore, hasUsedOMC, blocks, isEmpty, type;
+};
+
+constexpr RecordKeys kCurrentKeys{"has_saved",
+                                  "is_break_best_score",
+                                  "score",
+                                  "duration",
+                                  "cleared_blocks",
+                                  "earned_coins",
+                                  "earned_stars",
+                                  "is_tnm_mode",
+                                  "is_show_alltime_best_score",
+                                  "has_used_omc",
+                                  "blocks",
+                                  "is_empty",
+                                  "type"};
+constexpr RecordKeys kLegacyKeys{"HasSaved",    "IsBreakBestScore", "Score",
+                                 "Duration",    "ClearedBlocks",    "EarnedCoins",
+                                 "EarnedStars", "IsTournamentMode", "IsShowNewAllTimeBestScore",
+                                 "HasUsedOMC",  "Blocks",           "IsEmpty",
+                                 "Type"};
+
+const json kNone;
+
+// Every field but the board.
+GameData ReadFields(const json& in, const RecordKeys& keys) {
+  GameData data;
+  data.HasSaved = ReadBool(in, keys.hasSaved);
+  data.IsBreakBestScore = ReadBool(in, keys.isBreakBestScore);
+  data.Score = ReadInt(in, keys.score);
+  data.Duration = static_cast<float>(ReadNumber(in, keys.duration));
+  data.ClearedBlocks = ReadInt(in, keys.clearedBlocks);
+  data.EarnedCoins = ReadInt(in, keys.earnedCoins);
+  data.EarnedStars = ReadInt(in, keys.earnedStars);
+  data.IsTournamentMode = ReadBool(in, keys.isTournamentMode);
+  data.IsShowNewAllTimeBestScore = ReadBool(in, keys.isShowNewAllTimeBestScore);
+  data.HasUsedOMC = ReadBool(in, keys.hasUsedOMC);
+  const json* blocks = Find(in, keys.blocks);
+  for (size_t slot = 0; slot < GameData::BlockSlots; ++slot) {
+    const json& block = Element(blocks ? *blocks : kNone, slot);
+    data.Blocks[slot] = BlockOf(ReadBool(block, keys.isEmpty), ReadInt(block, keys.type));
+  }
+  return data;
 }
 
 // The float as the double with the same shortest decimal text, so 0.1f is written "0.1" and not
@@ -81,7 +130,9 @@ int32_t GameData::CellType(int row, int column) const {
 std::string GameData::ToJson(const GameData& gameData) {
   json blocks = json::array();
   for (int slot = 0; slot < BlockSlots; ++slot) {
-    const Block block = slot < static_cast<int>(gameData.Blocks.size()) ? gameData.Blocks[static_cast<size_t>(slot)] : Block{};
+    const Block block = slot < static_cast<int>(gameData.Blocks.size())
+                            ? gameData.Blocks[static_cast<size_t>(slot)]
+                            : Block{};
     blocks.push_back({{"is_empty", block.IsEmpty}, {"type", block.Type}});
   }
   json grid = json::array();
@@ -115,26 +166,10 @@ std::string GameData::ToJson(const GameData& gameData) {
 GameData GameData::FromJson(std::string_view text) {
   const json in = json::parse(text, nullptr, false);
   if (in.is_discarded() || !in.is_object()) return GameData{};
-  GameData data;
-  data.HasSaved = ReadBool(in, "has_saved");
-  data.IsBreakBestScore = ReadBool(in, "is_break_best_score");
-  data.Score = ReadInt(in, "score");
-  data.Duration = static_cast<float>(ReadNumber(in, "duration"));
-  data.ClearedBlocks = ReadInt(in, "cleared_blocks");
-  data.EarnedCoins = ReadInt(in, "earned_coins");
-  data.EarnedStars = ReadInt(in, "earned_stars");
-  data.IsTournamentMode = ReadBool(in, "is_tnm_mode");
-  data.IsShowNewAllTimeBestScore = ReadBool(in, "is_show_alltime_best_score");
-  data.HasUsedOMC = ReadBool(in, "has_used_omc");
-  static const json none;
-  const json* blocks = Find(in, "blocks");
-  for (size_t slot = 0; slot < BlockSlots; ++slot) {
-    const json& block = Element(blocks ? *blocks : none, slot);
-    data.Blocks[slot] = BlockOf(ReadBool(block, "is_empty"), ReadInt(block, "type"));
-  }
+  GameData data = ReadFields(in, kCurrentKeys);
   const json* grid = Find(in, "grid");
   for (size_t row = 0; row < GridSize; ++row) {
-    const json& cells = Element(grid ? *grid : none, row);
+    const json& cells = Element(grid ? *grid : kNone, row);
     for (size_t column = 0; column < GridSize; ++column) {
       data.Grid.Cells[row].Cells[column].Type = CellTypeOf(Element(cells, column));
     }
@@ -144,31 +179,15 @@ GameData GameData::FromJson(std::string_view text) {
 
 GameData GameData::FromLegacyJson(std::string_view text) {
   const json in = json::parse(text);
-  GameData data;
-  data.HasSaved = ReadBool(in, "HasSaved");
-  if (!data.HasSaved) return data;
-  data.IsBreakBestScore = ReadBool(in, "IsBreakBestScore");
-  data.Score = ReadInt(in, "Score");
-  data.Duration = static_cast<float>(ReadNumber(in, "Duration"));
-  data.ClearedBlocks = ReadInt(in, "ClearedBlocks");
-  data.EarnedCoins = ReadInt(in, "EarnedCoins");
-  data.EarnedStars = ReadInt(in, "EarnedStars");
-  data.IsTournamentMode = ReadBool(in, "IsTournamentMode");
-  data.IsShowNewAllTimeBestScore = ReadBool(in, "IsShowNewAllTimeBestScore");
-  data.HasUsedOMC = ReadBool(in, "HasUsedOMC");
-  static const json none;
-  const json* blocks = Find(in, "Blocks");
-  for (size_t slot = 0; slot < BlockSlots; ++slot) {
-    const json& block = Element(blocks ? *blocks : none, slot);
-    data.Blocks[slot] = BlockOf(ReadBool(block, "IsEmpty"), ReadInt(block, "Type"));
-  }
+  if (!ReadBool(in, kLegacyKeys.hasSaved)) return GameData{};
+  GameData data = ReadFields(in, kLegacyKeys);
   const json* grid = Find(in, "Grid");
   const json* rows = grid ? Find(*grid, "Cells") : nullptr;
   for (size_t row = 0; row < GridSize; ++row) {
-    const json* cells = Find(Element(rows ? *rows : none, row), "Cells");
+    const json* cells = Find(Element(rows ? *rows : kNone, row), "Cells");
     for (size_t column = 0; column < GridSize; ++column) {
-      const json* type = Find(Element(cells ? *cells : none, column), "Type");
-      data.Grid.Cells[row].Cells[column].Type = CellTypeOf(type ? *type : none);
+      const json* type = Find(Element(cells ? *cells : kNone, column), "Type");
+      data.Grid.Cells[row].Cells[column].Type = CellTypeOf(type ? *type : kNone);
     }
   }
   return data;

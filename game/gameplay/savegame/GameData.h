@@ -32,18 +32,18 @@ struct GameData {
     bool IsEmpty = true;  // the slot holds no block
   };
 
-  bool HasSaved = false;                   // the record holds a game to restore
-  bool IsBreakBestScore = false;           // the leaderboard best was announced in this game
-  int32_t Score = 0;                       // score
-  int32_t ClearedBlocks = 0;               // cells removed by line clears
-  int32_t EarnedCoins = 0;                 // bonus coins earned in this game
-  Board Grid;                              // the board cells
+  bool HasSaved = false;          // the record holds a game to restore
+  bool IsBreakBestScore = false;  // the leaderboard best was announced in this game
+  int32_t Score = 0;              // score
+  int32_t ClearedBlocks = 0;      // cells removed by line clears
+  int32_t EarnedCoins = 0;        // bonus coins earned in this game
+  Board Grid;                     // the board cells
   std::vector<Block> Blocks = std::vector<Block>(BlockSlots);  // the tray, slot 0 first
-  float Duration = 0.0f;                   // play time in seconds
-  bool IsTournamentMode = false;           // played in tournament mode
-  int32_t EarnedStars = 0;                 // tournament stars earned in this game
-  bool IsShowNewAllTimeBestScore = false;  // the all-time best was announced in this game
-  bool HasUsedOMC = false;                 // the continue was used in this game
+  float Duration = 0.0f;                                       // play time in seconds
+  bool IsTournamentMode = false;                               // played in tournament mode
+  int32_t EarnedStars = 0;                                     // tournament stars earned in this game
+  bool IsShowNewAllTimeBestScore = false;                      // the all-time best was announced in this game
+  bool HasUsedOMC = false;                                     // the continue was used in this game
 
   // The block type at a board position (-1 when empty).
   int32_t CellType(int row, int column) const;

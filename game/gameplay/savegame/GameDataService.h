@@ -1,13 +1,13 @@
 // The saved-game service: holds the running game's record and stores it on pause and quit.
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "game/gameplay/savegame/GameData.h"
-#include "game/gameplay/savegame/SaveGameHelper.h"
-
 #include <filesystem>
 #include <functional>
 #include <memory>
+
+#include "engine/scene/Component.h"
+#include "game/gameplay/savegame/GameData.h"
+#include "game/gameplay/savegame/SaveGameHelper.h"
 
 // One persistent object. The game screen sets OnSaving while it is shown; every save lets it fill
 // the record first.

@@ -1,17 +1,19 @@
 #include "game/gameplay/savegame/SaveGameHelper.h"
 
+#include <system_error>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "game/app/storage/EncryptionUtil.h"
-
-#include <system_error>
 
 SaveGameHelper::SaveGameHelper(std::string playerPrefKey) : _playerPrefKey(std::move(playerPrefKey)) {}
 
 SaveGameHelper::SaveGameHelper(std::string playerPrefKey, engine::KeyValueStore& store)
     : _playerPrefKey(std::move(playerPrefKey)), _store(&store) {}
 
-engine::KeyValueStore& SaveGameHelper::store() { return _store != nullptr ? *_store : engine::PlayerPrefs::Store(); }
+engine::KeyValueStore& SaveGameHelper::store() {
+  return _store != nullptr ? *_store : engine::PlayerPrefs::Store();
+}
 
 bool SaveGameHelper::Save(const GameData& data) {
   store().SetString(_playerPrefKey, ZUserData::EncryptionUtil::Encrypt(GameData::ToJson(data)));
@@ -23,7 +25,8 @@ GameData SaveGameHelper::Get() {
   if (cipherText.empty()) return GameData{};
   const auto text = ZUserData::EncryptionUtil::TryDecrypt(cipherText);
   if (!text) {
-    engine::Log::Warning("Saved game under {} cannot be deciphered; kept aside, nothing to restore", _playerPrefKey);
+    engine::Log::Warning("Saved game under {} cannot be deciphered; kept aside, nothing to restore",
+                         _playerPrefKey);
     store().SetString(_playerPrefKey + ".corrupt", cipherText);
     store().DeleteKey(_playerPrefKey);
     store().Save();

@@ -1,11 +1,11 @@
 // Stores the saved game, enciphered, in the key-value store, and moves the older file there once.
 #pragma once
 
-#include "engine/storage/PlayerPrefs.h"
-#include "game/gameplay/savegame/GameData.h"
-
 #include <filesystem>
 #include <string>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "game/gameplay/savegame/GameData.h"
 
 // Reads and writes the one GameData record under "gameplay_data".
 class SaveGameHelper {

@@ -1,11 +1,11 @@
-#include "game/app/bus/MessageBus.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "game/app/bus/MessageBus.h"
 
 using ZMBus::Event;
 using ZMBus::FunctionSubscriber;

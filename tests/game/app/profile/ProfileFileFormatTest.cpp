@@ -1,18 +1,16 @@
 // The profile file read by an independent tool: the openssl command line, not our own code.
-#include "engine/storage/Files.h"
-#include "game/app/profile/ProfileTestSupport.h"
-#include "game/app/storage/EncryptionUtil.h"
-
-#include "BuildSettings.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "BuildSettings.h"
+#include "engine/storage/Files.h"
+#include "game/app/profile/ProfileTestSupport.h"
+#include "game/app/storage/EncryptionUtil.h"
 
 namespace {
 
@@ -42,9 +40,9 @@ TEST_F(ProfileFileFormat, OpensslDecryptsTheProfileFile) {
   const auto plainFile = work / "plain.json";
   ASSERT_TRUE(engine::files::WriteAtomic(cipherFile, std::string_view(*raw).substr(16)));
 
-  const std::string command = fmt::format("openssl enc -d -aes-256-cbc -K {} -iv {} -in {} -out {}",
-                                          Hex(MOSARO_CIPHER_KEY), Hex(std::string_view(*raw).substr(0, 16)),
-                                          cipherFile.string(), plainFile.string());
+  const std::string command =
+      fmt::format("openssl enc -d -aes-256-cbc -K {} -iv {} -in {} -out {}", Hex(MOSARO_CIPHER_KEY),
+                  Hex(std::string_view(*raw).substr(0, 16)), cipherFile.string(), plainFile.string());
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   const std::string plain = engine::files::ReadAll(plainFile).value_or("");

@@ -1,14 +1,14 @@
-#include "game/app/profile/ProfileService.h"
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/app/profile/ProfileService.h"
 #include "game/app/profile/ProfileTestSupport.h"
 #include "game/app/storage/ACTPlayerPref.h"
 #include "game/app/storage/EncryptionUtil.h"
 #include "game/app/storage/XPlayerPrefs.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using Profile::EThemeColor;
 using ZMBus::Topic;
@@ -46,11 +46,24 @@ TEST_F(ProfileServiceTest, FreshInstall) {
 
 TEST_F(ProfileServiceTest, WrittenRecordHasEveryFieldUnderItsName) {
   const auto file = FileJson(ProfileFile());
-  const std::vector<std::string> keys = {
-      "BestScore", "Coins", "TapFirstTimeWatchAds", "NeedShowRating", "IsFirstTimeShowRating", "IsRemoveAds",
-      "IsRemoveAdsGameCenter", "IsRestoreIAP", "IsReceivedCoinsFromRemoveAd", "TimeEndCountDownWatchAds",
-      "CurrentTheme", "Themes", "ThemeColor", "TutorialPlayTimes", "DidSignInSuccess", "ACTPlayerPrefs",
-      "RotateCount", "TotalIAP"};
+  const std::vector<std::string> keys = {"BestScore",
+                                         "Coins",
+                                         "TapFirstTimeWatchAds",
+                                         "NeedShowRating",
+                                         "IsFirstTimeShowRating",
+                                         "IsRemoveAds",
+                                         "IsRemoveAdsGameCenter",
+                                         "IsRestoreIAP",
+                                         "IsReceivedCoinsFromRemoveAd",
+                                         "TimeEndCountDownWatchAds",
+                                         "CurrentTheme",
+                                         "Themes",
+                                         "ThemeColor",
+                                         "TutorialPlayTimes",
+                                         "DidSignInSuccess",
+                                         "ACTPlayerPrefs",
+                                         "RotateCount",
+                                         "TotalIAP"};
   EXPECT_EQ(file.size(), keys.size());
   for (const auto& key : keys) EXPECT_TRUE(file.contains(key)) << key;
   EXPECT_EQ(file["ThemeColor"], 0);  // enums as integers
@@ -107,7 +120,8 @@ TEST_F(ProfileServiceTest, RotateCounts) {
     cloud.calls.clear();
     c.act(*profile);
     EXPECT_EQ(profile->RotateCount(), c.expected) << c.what;
-    EXPECT_EQ(cloud.calls, c.marked ? std::vector<std::string>{"SetNeedSyncRotate(true)"} : std::vector<std::string>{})
+    EXPECT_EQ(cloud.calls,
+              c.marked ? std::vector<std::string>{"SetNeedSyncRotate(true)"} : std::vector<std::string>{})
         << c.what;
   }
   EXPECT_TRUE(topics.topics.empty());
@@ -118,7 +132,8 @@ TEST_F(ProfileServiceTest, BestScore) {
   profile->SetAllTimeBestScore(499);  // lower: nothing
   profile->SetAllTimeBestScore(500);  // equal: posted again
   EXPECT_EQ(profile->AllTimeBestScore(), 500);
-  EXPECT_EQ(cloud.calls, (std::vector<std::string>{"PostAllTimeBestScore(500)", "PostAllTimeBestScore(500)"}));
+  EXPECT_EQ(cloud.calls,
+            (std::vector<std::string>{"PostAllTimeBestScore(500)", "PostAllTimeBestScore(500)"}));
 }
 
 TEST_F(ProfileServiceTest, PurchaseTotalRoundsEachPriceUp) {
@@ -180,7 +195,8 @@ TEST_F(ProfileServiceTest, BuyingThemes) {
   EXPECT_TRUE(profile->CheckExistedTheme("theme_005"));
   EXPECT_EQ(profile->ThemeColor(), EThemeColor::Night);
   EXPECT_EQ(topics.topics, (std::vector<Topic>{Topic::COIN_CHANGE, Topic::CHANGE_THEME}));
-  EXPECT_EQ(cloud.calls, (std::vector<std::string>{"UpdateTheme(theme_005)", "ConsumeCoin(500)", "AddTheme(theme_005)"}));
+  EXPECT_EQ(cloud.calls,
+            (std::vector<std::string>{"UpdateTheme(theme_005)", "ConsumeCoin(500)", "AddTheme(theme_005)"}));
 
   // A light theme bought in night mode stays in night mode.
   profile->BuyAndSetNewTheme("theme_003");
@@ -282,8 +298,9 @@ TEST_F(ProfileServiceTest, CorruptFileIsKeptAsideAndAFreshProfileStarts) {
 TEST_F(ProfileServiceTest, OlderRecordsKeepInitialValuesForMissingFields) {
   profile.reset();
   ASSERT_TRUE(engine::files::WriteAtomic(
-      ProfileFile(), ZUserData::EncryptionUtil::Encrypt(
-                         R"({"Coins":7,"CurrentTheme":null,"TimeEndCountDownWatchAds":"2024-05-01T10:20:30.1234567+02:00"})")));
+      ProfileFile(),
+      ZUserData::EncryptionUtil::Encrypt(
+          R"({"Coins":7,"CurrentTheme":null,"TimeEndCountDownWatchAds":"2024-05-01T10:20:30.1234567+02:00"})")));
   Open();
   EXPECT_EQ(profile->Coin(), 7);
   EXPECT_EQ(profile->GetCurrentThemeId(), "");

@@ -2,13 +2,13 @@
 // backend recorder and a small theme catalogue.
 #pragma once
 
-#include "game/app/profile/ProfileService.h"
-#include "game/app/storage/StorageTestSupport.h"
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "game/app/profile/ProfileService.h"
+#include "game/app/storage/StorageTestSupport.h"
 
 namespace mosaro_test {
 
@@ -18,7 +18,9 @@ class CloudRecorder : public Profile::IProfileCloud {
   void SetNeedSyncCoin(bool need) override { calls.push_back(fmt::format("SetNeedSyncCoin({})", need)); }
   void SetNeedSyncRotate(bool need) override { calls.push_back(fmt::format("SetNeedSyncRotate({})", need)); }
   void SetTotalIAP(int32_t total) override { calls.push_back(fmt::format("SetTotalIAP({})", total)); }
-  void PostAllTimeBestScore(int32_t score) override { calls.push_back(fmt::format("PostAllTimeBestScore({})", score)); }
+  void PostAllTimeBestScore(int32_t score) override {
+    calls.push_back(fmt::format("PostAllTimeBestScore({})", score));
+  }
   void UpdateTheme(std::string_view id) override { calls.push_back(fmt::format("UpdateTheme({})", id)); }
   void ConsumeCoin(int32_t coins) override { calls.push_back(fmt::format("ConsumeCoin({})", coins)); }
   void AddTheme(std::string_view id) override { calls.push_back(fmt::format("AddTheme({})", id)); }
@@ -37,11 +39,14 @@ class ProfileTest : public TempFolderTest {
  protected:
   void SetUp() override {
     TempFolderTest::SetUp();
-    for (auto topic : {ZMBus::Topic::COIN_CHANGE, ZMBus::Topic::CHANGE_THEME, ZMBus::Topic::CHANGE_THEME_COLOR}) {
+    for (auto topic :
+         {ZMBus::Topic::COIN_CHANGE, ZMBus::Topic::CHANGE_THEME, ZMBus::Topic::CHANGE_THEME_COLOR}) {
       bus.Subscribe(topic, &topics);
     }
-    catalogue = {{"theme_001", {"theme_001", 0, 0}}, {"theme_003", {"theme_003", 300, 0}},
-                 {"theme_005", {"theme_005", 500, 2}}, {"theme_010", {"theme_010", 0, 0}}};
+    catalogue = {{"theme_001", {"theme_001", 0, 0}},
+                 {"theme_003", {"theme_003", 300, 0}},
+                 {"theme_005", {"theme_005", 500, 2}},
+                 {"theme_010", {"theme_010", 0, 0}}};
     Open();
   }
   void TearDown() override {

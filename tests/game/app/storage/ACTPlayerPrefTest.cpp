@@ -1,10 +1,10 @@
-#include "game/app/storage/ACT.h"
-#include "game/app/storage/ACTPlayerPref.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "game/app/storage/ACT.h"
+#include "game/app/storage/ACTPlayerPref.h"
 
 using ACTHelper::ACT;
 using ACTHelper::ACTPlayerPref;

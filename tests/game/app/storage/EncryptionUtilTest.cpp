@@ -1,10 +1,9 @@
-#include "game/app/storage/EncryptionUtil.h"
-
-#include "BuildSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "BuildSettings.h"
+#include "game/app/storage/EncryptionUtil.h"
 
 using ZUserData::DecryptError;
 using ZUserData::EncryptionUtil;
@@ -69,12 +68,15 @@ const std::string kOtherKey = "00000000000000000000000000000000";
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, CipherFailsCleanly,
-    ::testing::Values(BadCipherCase{"WrongKey", EncryptionUtil::Encrypt(std::string(40, 'a'), kOtherKey)},
-                      BadCipherCase{"TruncatedToIvOnly", EncryptionUtil::ToBase64(EncryptionUtil::FromBase64(kGood)->substr(0, 16))},
-                      BadCipherCase{"TruncatedMidBlock", EncryptionUtil::ToBase64(EncryptionUtil::FromBase64(kGood)->substr(0, 40))},
-                      BadCipherCase{"NotBase64", "this is not base64!"},
-                      BadCipherCase{"BadBase64Length", kGood.substr(0, kGood.size() - 1)},
-                      BadCipherCase{"PlainJson", "{\"Coins\":100}"}),
+    ::testing::Values(
+        BadCipherCase{"WrongKey", EncryptionUtil::Encrypt(std::string(40, 'a'), kOtherKey)},
+        BadCipherCase{"TruncatedToIvOnly",
+                      EncryptionUtil::ToBase64(EncryptionUtil::FromBase64(kGood)->substr(0, 16))},
+        BadCipherCase{"TruncatedMidBlock",
+                      EncryptionUtil::ToBase64(EncryptionUtil::FromBase64(kGood)->substr(0, 40))},
+        BadCipherCase{"NotBase64", "this is not base64!"},
+        BadCipherCase{"BadBase64Length", kGood.substr(0, kGood.size() - 1)},
+        BadCipherCase{"PlainJson", "{\"Coins\":100}"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(EncryptionUtil, Base64MatchesTheStandardAlphabetWithPadding) {

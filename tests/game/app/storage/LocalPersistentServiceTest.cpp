@@ -1,14 +1,12 @@
-#include "game/app/storage/LocalPersistentService.h"
-
-#include "engine/storage/Files.h"
-#include "game/app/storage/EncryptionUtil.h"
-#include "game/app/storage/StorageTestSupport.h"
-
-#include "BuildSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "BuildSettings.h"
+#include "engine/storage/Files.h"
+#include "game/app/storage/EncryptionUtil.h"
+#include "game/app/storage/LocalPersistentService.h"
+#include "game/app/storage/StorageTestSupport.h"
 
 namespace {
 
@@ -18,7 +16,9 @@ struct Record {
   std::vector<std::string> Names;
 };
 
-void to_json(nlohmann::json& json, const Record& r) { json = {{"Count", r.Count}, {"Names", r.Names}}; }
+void to_json(nlohmann::json& json, const Record& r) {
+  json = {{"Count", r.Count}, {"Names", r.Names}};
+}
 void from_json(const nlohmann::json& json, Record& r) {
   ZUserData::ReadField(json, "Count", r.Count);
   ZUserData::ReadField(json, "Names", r.Names);
@@ -45,7 +45,8 @@ TEST_F(LocalPersistentServiceTest, MissingFileStartsAFreshRecordAndWritesIt) {
 }
 
 TEST_F(LocalPersistentServiceTest, ReloadsWhatWasSavedAndKeepsInitialValuesForMissingKeys) {
-  ASSERT_TRUE(engine::files::WriteAtomic(File(), ZUserData::EncryptionUtil::Encrypt(R"({"Names":["a","b"]})")));
+  ASSERT_TRUE(
+      engine::files::WriteAtomic(File(), ZUserData::EncryptionUtil::Encrypt(R"({"Names":["a","b"]})")));
   Service service(File(), true, FirstValues);
   service.Load();
   EXPECT_EQ(service.Get()->Count, 5);

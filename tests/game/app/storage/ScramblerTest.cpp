@@ -1,11 +1,11 @@
-#include "game/app/storage/ACT.h"
-#include "game/app/storage/ACTInt.h"
-#include "game/app/storage/ZBase32Encoder.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <set>
+
+#include "game/app/storage/ACT.h"
+#include "game/app/storage/ACTInt.h"
+#include "game/app/storage/ZBase32Encoder.h"
 
 using ACTHelper::ACT;
 using ACTHelper::ACTInt;
@@ -19,7 +19,8 @@ TEST(ACT, TablesAreConsistent) {
 
 TEST(ACT, RoundTripsAcrossTheWholeRange) {
   // Every value from 0 to 2^31-1 in steps that hit every digit position and the ends.
-  for (int64_t v = 0; v <= INT_MAX; v += 65521) EXPECT_EQ(ACT::Decrypt(ACT::Encrypt(static_cast<int32_t>(v))), v);
+  for (int64_t v = 0; v <= INT_MAX; v += 65521)
+    EXPECT_EQ(ACT::Decrypt(ACT::Encrypt(static_cast<int32_t>(v))), v);
   for (int32_t v : {0, 1, 9, 10, 99, 100, 1000000007, INT_MAX}) EXPECT_EQ(ACT::Decrypt(ACT::Encrypt(v)), v);
 }
 
@@ -41,9 +42,9 @@ TEST(ACT, NegativeValuesKeepTheirSign) {
 }
 
 TEST(ACT, UnknownOrUnreadableTexts) {
-  EXPECT_EQ(ACT::Decrypt("?"), 0);                           // unknown character reads as digit 0
+  EXPECT_EQ(ACT::Decrypt("?"), 0);  // unknown character reads as digit 0
   EXPECT_EQ(ACT::Decrypt(ACT::Encrypt(7) + "?"), 70);
-  EXPECT_EQ(ACT::Decrypt(""), 0);                            // nothing to read
+  EXPECT_EQ(ACT::Decrypt(""), 0);                                       // nothing to read
   EXPECT_EQ(ACT::Decrypt(ACT::Encrypt(INT_MAX) + ACT::Encrypt(1)), 0);  // does not fit 32 bits
 }
 

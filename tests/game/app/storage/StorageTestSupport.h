@@ -1,15 +1,15 @@
 // Test support: a fresh data folder and stored-settings file per test, and captured warnings.
 #pragma once
 
-#include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace mosaro_test {
 

@@ -1,9 +1,8 @@
-#include "game/app/storage/XPlayerPrefs.h"
+#include <gtest/gtest.h>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "game/app/storage/StorageTestSupport.h"
-
-#include <gtest/gtest.h>
+#include "game/app/storage/XPlayerPrefs.h"
 
 using namespace std::chrono;
 

@@ -1,6 +1,6 @@
-#include "game/gameplay/savegame/DelaySaveQueue.h"
-
 #include <gtest/gtest.h>
+
+#include "game/gameplay/savegame/DelaySaveQueue.h"
 
 namespace {
 
@@ -9,7 +9,9 @@ constexpr int64_t kSecond = 1'000'000;
 // A queue on a hand-moved clock that counts its saves.
 class DelaySaveQueueTest : public ::testing::Test {
  protected:
-  void SetUp() override { queue.SetSave([this] { ++saves; }); }
+  void SetUp() override {
+    queue.SetSave([this] { ++saves; });
+  }
   // Runs frames of 1/60 s for the given seconds.
   void RunFor(double seconds) {
     const int64_t end = now + static_cast<int64_t>(seconds * kSecond);

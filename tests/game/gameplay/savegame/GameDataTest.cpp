@@ -1,9 +1,9 @@
-#include "game/gameplay/savegame/GameData.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <clocale>
+#include <nlohmann/json.hpp>
+
+#include "game/gameplay/savegame/GameData.h"
 
 using nlohmann::json;
 
@@ -40,7 +40,9 @@ TEST(GameDataJson, WritesEveryKeyWithTheFixedShapes) {
   EXPECT_EQ(out["is_tnm_mode"], true);
   EXPECT_EQ(out["is_show_alltime_best_score"], true);
   EXPECT_EQ(out["has_used_omc"], true);
-  EXPECT_EQ(out["blocks"], json::parse(R"([{"is_empty":true,"type":4},{"is_empty":false,"type":17},{"is_empty":false,"type":0}])"));
+  EXPECT_EQ(out["blocks"],
+            json::parse(
+                R"([{"is_empty":true,"type":4},{"is_empty":false,"type":17},{"is_empty":false,"type":0}])"));
   ASSERT_EQ(out["grid"].size(), 10u);
   EXPECT_EQ(out["grid"][0], json::parse("[-1,0,1,2,3,4,5,6,7,8]"));
   EXPECT_EQ(out["grid"][9][9], (99 % 24) - 1);
@@ -90,11 +92,21 @@ TEST(GameDataJson, ReadingIsLenient) {
   } cases[] = {
       {"not JSON", "{has_saved:", false, 0, -1, {0, true}},
       {"not an object", "[true]", false, 0, -1, {0, true}},
-      {"missing keys read as false and 0, missing cells as type 0", R"({"has_saved":true})", true, 0, 0, {0, false}},
+      {"missing keys read as false and 0, missing cells as type 0",
+       R"({"has_saved":true})",
+       true,
+       0,
+       0,
+       {0, false}},
       {"short grid row", R"({"grid":[[5]],"blocks":[{"is_empty":false,"type":3}]})", false, 0, 5, {3, false}},
       {"value of another kind reads as 0", R"({"score":"lots","has_saved":1})", true, 0, 0, {0, false}},
       {"unknown cell type reads as empty", R"({"grid":[[99]]})", false, 0, -1, {0, false}},
-      {"unknown block type reads as an empty slot", R"({"blocks":[{"is_empty":false,"type":-4}]})", false, 0, 0, {0, true}},
+      {"unknown block type reads as an empty slot",
+       R"({"blocks":[{"is_empty":false,"type":-4}]})",
+       false,
+       0,
+       0,
+       {0, true}},
   };
   for (const auto& c : cases) {
     const GameData data = GameData::FromJson(c.text);
@@ -115,10 +127,20 @@ TEST(GameDataJson, ReadsTheOlderFileFormat) {
     for (int col = 0; col < 10; ++col) cells.push_back({{"Type", row == col ? 6 : -1}});
     grid["Cells"].push_back({{"Cells", cells}});
   }
-  const json older = {{"HasSaved", true},  {"IsBreakBestScore", true}, {"Score", 880},
-                      {"Duration", 12.25}, {"ClearedBlocks", 30},      {"EarnedCoins", 2},
-                      {"EarnedStars", 1},  {"IsTournamentMode", false}, {"IsShowNewAllTimeBestScore", true},
-                      {"HasUsedOMC", true}, {"Blocks", {{{"IsEmpty", false}, {"Type", 18}}, {{"IsEmpty", true}, {"Type", 0}}, {{"IsEmpty", false}, {"Type", 2}}}},
+  const json older = {{"HasSaved", true},
+                      {"IsBreakBestScore", true},
+                      {"Score", 880},
+                      {"Duration", 12.25},
+                      {"ClearedBlocks", 30},
+                      {"EarnedCoins", 2},
+                      {"EarnedStars", 1},
+                      {"IsTournamentMode", false},
+                      {"IsShowNewAllTimeBestScore", true},
+                      {"HasUsedOMC", true},
+                      {"Blocks",
+                       {{{"IsEmpty", false}, {"Type", 18}},
+                        {{"IsEmpty", true}, {"Type", 0}},
+                        {{"IsEmpty", false}, {"Type", 2}}}},
                       {"Grid", grid}};
   const GameData data = GameData::FromLegacyJson(older.dump());
   EXPECT_TRUE(data.HasSaved);

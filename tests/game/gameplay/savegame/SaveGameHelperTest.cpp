@@ -1,12 +1,12 @@
-#include "game/gameplay/savegame/SaveGameHelper.h"
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/app/storage/EncryptionUtil.h"
 #include "game/app/storage/StorageTestSupport.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "game/gameplay/savegame/SaveGameHelper.h"
 
 namespace {
 
