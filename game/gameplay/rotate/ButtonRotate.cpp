@@ -1,5 +1,6 @@
 #include "game/gameplay/rotate/ButtonRotate.h"
 
+#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 #include "game/gameplay/rotate/ButtonRotateLook.h"
 #include "game/gameplay/rotate/RotationBooster.h"

@@ -1,5 +1,6 @@
 #include "game/gameplay/rotate/RotateOnboarding.h"
 
+#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 
 RotateOnboarding* RotateOnboarding::Create(engine::Node* parent, engine::Node* target) {

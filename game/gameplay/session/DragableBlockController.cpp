@@ -1,5 +1,6 @@
 #include "game/gameplay/session/DragableBlockController.h"
 
+#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
 #include "game/gameplay/rotate/ButtonRotate.h"

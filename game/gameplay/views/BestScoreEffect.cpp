@@ -1,5 +1,6 @@
 #include "game/gameplay/views/BestScoreEffect.h"
 
+#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/views/UiBuild.h"

@@ -1,5 +1,6 @@
 #include "game/gameplay/views/BlockCellComponent.h"
 
+#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/ParticleBurst.h"
 

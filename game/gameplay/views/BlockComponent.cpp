@@ -1,5 +1,6 @@
 #include "game/gameplay/views/BlockComponent.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/views/BlockCellComponent.h"
 #include "game/gameplay/views/NodePool.h"

@@ -1,4 +1,5 @@
 #include "game/gameplay/views/BoardLook.h"
+#include "engine/scene/Node.h"
 
 #include "game/gameplay/GameConstants.h"
 

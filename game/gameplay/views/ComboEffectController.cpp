@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"

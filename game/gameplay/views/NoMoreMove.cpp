@@ -1,5 +1,6 @@
 #include "game/gameplay/views/NoMoreMove.h"
 
+#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 #include "game/gameplay/GameConstants.h"
 #include "game/gameplay/views/UiBuild.h"

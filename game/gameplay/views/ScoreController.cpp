@@ -1,5 +1,6 @@
 #include "game/gameplay/views/ScoreController.h"
 
+#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 
 void ScoreController::Setup(ScoreModel* model, engine::Label* scoreText, engine::Label* bestScoreText,

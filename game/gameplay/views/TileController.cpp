@@ -1,4 +1,5 @@
 #include "game/gameplay/views/TileController.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
 
@@ -164,8 +165,8 @@ bool TileController::PutBlockAt(BlockComponent* block, int row, int col, int& re
     }
   }
   block->OnPutIntoGrid();
-  if (result.RemovedLines > 0 && AudioPlayer::Instance != nullptr)
-    AudioPlayer::Instance->PlayRegularSound(std::string(result.Sound()), 1.0f, 1);
+  if (result.RemovedLines > 0 && ZZ::AudioPlayer::Instance != nullptr)
+    ZZ::AudioPlayer::Instance->PlayRegularSound(std::string(result.Sound()), 1.0f, 1);
   for (const RemovedCell& removed : result.RemovedCells) {
     auto& slot = _currentCells[static_cast<size_t>(indexOf(removed.Row, removed.Column))];
     BlockCellComponent* cell = slot;

@@ -1,4 +1,5 @@
 #include "game/gameplay/views/UiBuild.h"
+#include "engine/scene/Node.h"
 
 namespace UiBuild {
 
