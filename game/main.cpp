@@ -1,15 +1,13 @@
 // Entry point of the game binary: the engine's bootstrap with the game's identity and first scene.
 #include "BuildSettings.h"
 #include "engine/host/Bootstrap.h"
-#include "engine/host/DemoScene.h"
+#include "game/app/Bootstrap.h"
 
 int main(int argc, char** argv) {
   engine::BootstrapConfig config;
   config.app = {"mosaro", MOSARO_APP_ID, "Mosaro", MOSARO_VERSION};
   config.assetsEnvVar = "MOSARO_ASSETS";
   config.buildAssetsDir = MOSARO_ASSETS_DIR;
-  // Until the game's own scenes exist, the run opens on the engine's demo scene.
-  config.firstScene = engine::kDemoSceneName;
-  config.registerScenes = [] { engine::RegisterDemoScene(); };
+  Mosaro::ConfigureGame(config);
   return engine::RunApplication(argc, argv, config);
 }

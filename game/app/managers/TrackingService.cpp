@@ -1,0 +1,3 @@
+#include "game/app/managers/TrackingService.h"
+
+engine::Routine TrackingService::Init() { co_return; }
