@@ -1,21 +1,21 @@
 // Start-up of an engine program: options, data folder, stored settings, assets, seed, host.
 #pragma once
 
-#include "engine/storage/Application.h"
-
 #include <filesystem>
 #include <functional>
 #include <string>
+
+#include "engine/storage/Application.h"
 
 namespace engine {
 
 // What the program tells the bootstrap.
 struct BootstrapConfig {
-  ApplicationInfo app;                       // name, identifier, product name, version
-  const char* assetsEnvVar = "ASSETS";       // environment variable that may name the asset folder
-  std::filesystem::path buildAssetsDir;      // asset folder of the build, the last resort
-  std::string firstScene;                    // the scene the host loads first
-  std::function<void()> registerScenes;      // registers scene builders (runs after set-up)
+  ApplicationInfo app;                   // name, identifier, product name, version
+  const char* assetsEnvVar = "ASSETS";   // environment variable that may name the asset folder
+  std::filesystem::path buildAssetsDir;  // asset folder of the build, the last resort
+  std::string firstScene;                // the scene the host loads first
+  std::function<void()> registerScenes;  // registers scene builders (runs after set-up)
 };
 
 // Parses the command line (--help prints the usage), initialises the application (data folder from

@@ -1,6 +1,9 @@
 #include "engine/host/DemoScene.h"
 
-#include "engine/core/Time.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/scene/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -10,15 +13,14 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-
-#include <algorithm>
-#include <cmath>
-#include <string>
+#include "engine/ui/Tweens.h"
 
 namespace engine {
 namespace {
 
-Color Hex(const char* hex) { return Color::FromHex(hex, Color::White()); }
+Color Hex(const char* hex) {
+  return Color::FromHex(hex, Color::White());
+}
 
 // The demo's palette: calm blue-grey chrome, one indigo accent, four cell colours.
 const Color kBackground = Hex("#EEF1F8");
@@ -29,28 +31,7 @@ const Color kCard = Hex("#FFFFFF");
 const Color kShadow = Hex("#262B40").WithAlpha(0.10f);
 const Color kTile = Hex("#E4E8F2");
 const Color kAccent = Hex("#5B63F0");
-const Color kCells[] = {Hex("#FF8A65"), Hex("#4FC3F7"), Hex("#81C784"),
-                        Hex("#FFCA4F"), Hex("#9C7CF4")};
-
-// A gentle scale pop: overshoots and settles back to 1 over `length` seconds of unscaled time.
-class PunchScale : public Component {
- public:
-  void Play() { elapsed_ = 0.0f; playing_ = true; }
-  void Update() override {
-    if (!playing_) return;
-    elapsed_ += Time::UnscaledDeltaTime();
-    const float t = std::min(1.0f, elapsed_ / kLength);
-    const float s = 1.0f + kStrength * std::sin(t * 3.14159265f * 3.0f) * (1.0f - t);
-    GetNode()->SetLocalScale({s, s});
-    if (t >= 1.0f) playing_ = false;
-  }
-
- private:
-  static constexpr float kLength = 0.35f;
-  static constexpr float kStrength = 0.12f;
-  float elapsed_ = 0.0f;
-  bool playing_ = false;
-};
+const Color kCells[] = {Hex("#FF8A65"), Hex("#4FC3F7"), Hex("#81C784"), Hex("#FFCA4F"), Hex("#9C7CF4")};
 
 Node* Box(Node* parent, const std::string& name, Vec2 position, Vec2 size) {
   Node* n = parent->CreateChild(name);
@@ -105,7 +86,8 @@ void Build(Scene& scene) {
   Panel(Box(canvasNode, "Blob", {470, -screen.y * 0.5f + 260}, {520, 520}), kBackgroundShape, 260);
 
   Text(canvasNode, "Title", "Engine demo", {0, 700}, {1000, 120}, 92, kInk, FontId::Display);
-  Text(canvasNode, "Subtitle", "Tap the button, drag the block", {0, 610}, {1000, 60}, 40, kMutedInk, FontId::Body);
+  Text(canvasNode, "Subtitle", "Tap the button, drag the block", {0, 610}, {1000, 60}, 40, kMutedInk,
+       FontId::Body);
 
   // The card: a small tiled picture and the click counter.
   const Vec2 cardPos{0, 210};
@@ -127,8 +109,8 @@ void Build(Scene& scene) {
     }
   }
   const int stored = PlayerPrefs::GetInt("demo_clicks", 0);
-  Label* counter = Text(card, "ClickCount", "Clicks: " + std::to_string(stored), {0, -255}, {800, 90}, 64, kInk,
-                        FontId::Display);
+  Label* counter = Text(card, "ClickCount", "Clicks: " + std::to_string(stored), {0, -255}, {800, 90}, 64,
+                        kInk, FontId::Display);
 
   // The button: indigo, white text, a pop on every click.
   const Vec2 buttonPos{0, -300};
@@ -138,12 +120,14 @@ void Build(Scene& scene) {
   Panel(buttonNode, kAccent, 75, true);
   auto* button = buttonNode->AddComponent<Button>();
   Text(buttonNode, "Caption", "Tap me", {0, 0}, buttonSize, 58, Color::White(), FontId::Display);
-  auto* punch = buttonNode->AddComponent<PunchScale>();
-  button->onClick.AddListener([counter, punch] {
+  button->onClick.AddListener([counter, buttonNode] {
     const int clicks = PlayerPrefs::GetInt("demo_clicks", 0) + 1;
     PlayerPrefs::SetInt("demo_clicks", clicks);
     counter->SetText("Clicks: " + std::to_string(clicks));
-    punch->Play();
+    // A click during a pop restarts it from the resting scale.
+    Tweens::KillAll(buttonNode);
+    buttonNode->SetLocalScale({1.0f, 1.0f});
+    UiTweens::PunchScale(buttonNode, 0.12f, 0.35f);
   });
 
   // The draggable block: lifts while dragged and stays inside the screen.
@@ -164,6 +148,8 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterDemoScene(const std::string& name) { SceneSystem::Register(name, Build); }
+void RegisterDemoScene(const std::string& name) {
+  SceneSystem::Register(name, Build);
+}
 
 }  // namespace engine

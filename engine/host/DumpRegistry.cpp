@@ -1,10 +1,10 @@
 #include "engine/host/DumpRegistry.h"
 
-#include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
-
 #include <array>
 #include <map>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,8 @@ Registry& State() {
   return registry;
 }
 
-constexpr std::array<std::string_view, 6> kReserved = {"frame", "time", "scenes", "current_scene", "prefs", "buttons"};
+constexpr std::array<std::string_view, 6> kReserved = {"frame",         "time",  "scenes",
+                                                       "current_scene", "prefs", "buttons"};
 
 }  // namespace
 
@@ -65,6 +66,8 @@ nlohmann::json DumpRegistry::Sections() {
   return out;
 }
 
-void DumpRegistry::Clear() { State() = Registry{}; }
+void DumpRegistry::Clear() {
+  State() = Registry{};
+}
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 // What the state dump of automation scripts contains beyond the engine's own fields.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -2,10 +2,10 @@
 // standing in for one) runs once per loop turn.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/Renderer.h"
 #include "engine/ui/DrawSystem.h"
-
-#include <cstdint>
 
 namespace engine {
 

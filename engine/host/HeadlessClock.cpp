@@ -1,15 +1,17 @@
 #include "engine/host/HeadlessClock.h"
 
-#include "engine/core/Time.h"
-
 #include <cmath>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
 const HeadlessClock* g_installed = nullptr;
 
-int64_t InstalledNow() { return g_installed != nullptr ? g_installed->NowMicros() : 0; }
+int64_t InstalledNow() {
+  return g_installed != nullptr ? g_installed->NowMicros() : 0;
+}
 
 }  // namespace
 

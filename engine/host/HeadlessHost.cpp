@@ -1,5 +1,8 @@
 #include "engine/host/HeadlessHost.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/host/DumpRegistry.h"
 #include "engine/host/StateDump.h"
@@ -9,16 +12,16 @@
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Input.h"
 
-#include <cstdio>
-#include <filesystem>
-
 namespace engine {
 
-HeadlessHost::HeadlessHost(HostOptions options) : Host(std::move(options)), clock_(Options().HeadlessFrameSeconds()) {
+HeadlessHost::HeadlessHost(HostOptions options)
+    : Host(std::move(options)), clock_(Options().HeadlessFrameSeconds()) {
   HeadlessClock::InstallAsRealtimeSource(&clock_);
 }
 
-HeadlessHost::~HeadlessHost() { HeadlessClock::InstallAsRealtimeSource(nullptr); }
+HeadlessHost::~HeadlessHost() {
+  HeadlessClock::InstallAsRealtimeSource(nullptr);
+}
 
 int HeadlessHost::Run(const std::string& firstScene) {
   std::optional<ParsedScript> script;
@@ -30,7 +33,8 @@ int HeadlessHost::Run(const std::string& firstScene) {
     }
     script = ParseScript(*text);
     if (!script->Ok()) {
-      std::fprintf(stderr, "%s:%d: %s\n", Options().script.string().c_str(), script->errorLine, script->error.c_str());
+      std::fprintf(stderr, "%s:%d: %s\n", Options().script.string().c_str(), script->errorLine,
+                   script->error.c_str());
       return 1;
     }
   }
@@ -72,13 +76,15 @@ int HeadlessHost::Run(const std::string& firstScene) {
 
 void HeadlessHost::InjectPointer(Pointer phase, Vec2 canvasPoint) {
   const Vec2 screen = CanvasSpace::CanvasToScreen(canvasPoint);
-  const auto p = phase == Pointer::Down ? PointerSample::Phase::Down
+  const auto p = phase == Pointer::Down   ? PointerSample::Phase::Down
                  : phase == Pointer::Move ? PointerSample::Phase::Move
                                           : PointerSample::Phase::Up;
   Input::QueuePointer(p, screen);
 }
 
-void HeadlessHost::InjectBackKey() { Input::QueueBackKey(); }
+void HeadlessHost::InjectBackKey() {
+  Input::QueueBackKey();
+}
 
 std::optional<Vec2> HeadlessHost::FindNodeCentre(const std::string& nameOrPath) {
   const Node* node = FindActiveNode(nameOrPath);

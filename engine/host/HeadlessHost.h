@@ -1,11 +1,11 @@
 // The headless host: an offscreen renderer, a deterministic clock and the automation script.
 #pragma once
 
+#include <optional>
+
 #include "engine/host/HeadlessClock.h"
 #include "engine/host/Host.h"
 #include "engine/host/ScriptRunner.h"
-
-#include <optional>
 
 namespace engine {
 

@@ -33,8 +33,12 @@ Host::~Host() {
   if (g_current == this) g_current = nullptr;
 }
 
-AudioSystem& Host::Audio() { return g_current != nullptr ? g_current->audio_ : SilentAudio(); }
-Host* Host::Current() { return g_current; }
+AudioSystem& Host::Audio() {
+  return g_current != nullptr ? g_current->audio_ : SilentAudio();
+}
+Host* Host::Current() {
+  return g_current;
+}
 
 void Host::UseRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_ = std::move(renderer);
@@ -54,9 +58,13 @@ bool Host::LoadFirstScene(const std::string& name) {
   return SceneSystem::LoadAsync(name, LoadSceneMode::Single);
 }
 
-void Host::RunFrame(int64_t unscaledNowMicros) { frames_.Step(unscaledNowMicros); }
+void Host::RunFrame(int64_t unscaledNowMicros) {
+  frames_.Step(unscaledNowMicros);
+}
 
-void Host::DrawOnly() { frames_.DrawOnly(); }
+void Host::DrawOnly() {
+  frames_.DrawOnly();
+}
 
 void Host::SetPaused(bool paused) {
   if (paused == paused_) return;
@@ -64,13 +72,16 @@ void Host::SetPaused(bool paused) {
   SceneSystem::BroadcastPause(paused);
 }
 
-void Host::SetFocused(bool focused) { SceneSystem::BroadcastFocus(focused); }
+void Host::SetFocused(bool focused) {
+  SceneSystem::BroadcastFocus(focused);
+}
 
 void Host::Quit() {
   if (quitDone_) return;
   quitDone_ = true;
   SceneSystem::BroadcastQuit();
   if (!PlayerPrefs::Save()) Log::Error("Stored settings could not be saved at quit");
+  Log::Debug("Quit: components told, stored settings saved");
 }
 
 void Host::Shutdown() {

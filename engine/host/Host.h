@@ -1,13 +1,13 @@
 // The application host: owns the renderer and audio, runs the frame loop, and ends the run.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/FrameRunner.h"
 #include "engine/host/HostOptions.h"
 #include "engine/render/Renderer.h"
-
-#include <memory>
-#include <string>
 
 namespace engine {
 

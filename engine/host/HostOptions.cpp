@@ -121,7 +121,11 @@ std::string HostUsage(const std::string& program) {
          "  --scene NAME        start from this scene (EngineDemo: the engine's demo)\n";
 }
 
-const HostOptions& CurrentHostOptions() { return Current(); }
-void SetCurrentHostOptions(const HostOptions& options) { Current() = options; }
+const HostOptions& CurrentHostOptions() {
+  return Current();
+}
+void SetCurrentHostOptions(const HostOptions& options) {
+  Current() = options;
+}
 
 }  // namespace engine

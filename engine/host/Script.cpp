@@ -58,7 +58,8 @@ std::string CheckValues(const ScriptCommand& c) {
       if (c.numbers[0] < 0) return "seconds must not be negative";
       break;
     case Kind::Frames:
-      if (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0])) return "N must be a whole number >= 0";
+      if (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))
+        return "N must be a whole number >= 0";
       break;
     case Kind::Drag:
       if (c.numbers[4] < 0) return "seconds must not be negative";
@@ -129,7 +130,8 @@ ParsedScript ParseScript(std::string_view text) {
     if (parts.size() < minArgs || parts.size() > maxArgs) return fail(std::string("usage: ") + shape.usage);
     for (; next < parts.size(); ++next) {
       double value = 0;
-      if (!ParseNumber(parts[next], value)) return fail("'" + parts[next] + "' is not a number; usage: " + shape.usage);
+      if (!ParseNumber(parts[next], value))
+        return fail("'" + parts[next] + "' is not a number; usage: " + shape.usage);
       command.numbers.push_back(value);
     }
     command.flag = command.kind == Kind::Focus && command.text == "on";

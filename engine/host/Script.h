@@ -11,22 +11,36 @@ namespace engine {
 struct ScriptCommand {
   // What the command does.
   enum class Kind {
-    Wait, Frames, Tap, Press, Move, Release, Drag, KeyBack, TapNode, Pause, Resume, Focus,
-    WaitScene, Screenshot, Dump, Quit
+    Wait,
+    Frames,
+    Tap,
+    Press,
+    Move,
+    Release,
+    Drag,
+    KeyBack,
+    TapNode,
+    Pause,
+    Resume,
+    Focus,
+    WaitScene,
+    Screenshot,
+    Dump,
+    Quit
   };
   Kind kind = Kind::Frames;
-  int line = 0;                  // 1-based line number in the script file
-  std::vector<double> numbers;   // coordinates, seconds or counts, in the order written
-  std::string text;              // node name, scene name or file path
-  bool flag = false;             // focus on (true) or off (false)
-  std::string source;            // the line as written, for messages
+  int line = 0;                 // 1-based line number in the script file
+  std::vector<double> numbers;  // coordinates, seconds or counts, in the order written
+  std::string text;             // node name, scene name or file path
+  bool flag = false;            // focus on (true) or off (false)
+  std::string source;           // the line as written, for messages
 };
 
 // A script, or the first line that could not be parsed.
 struct ParsedScript {
   std::vector<ScriptCommand> commands;
-  int errorLine = 0;             // 0 when the whole script parsed
-  std::string error;             // what was wrong with that line
+  int errorLine = 0;  // 0 when the whole script parsed
+  std::string error;  // what was wrong with that line
   bool Ok() const { return errorLine == 0; }
 };
 

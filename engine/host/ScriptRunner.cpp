@@ -29,7 +29,9 @@ ScriptRunner::Status ScriptRunner::Fail(const ScriptCommand& command, const std:
 }
 
 std::optional<std::string> ScriptRunner::Begin(const ScriptCommand& c) {
-  auto point = [&](size_t i) { return Vec2{static_cast<float>(c.numbers[i]), static_cast<float>(c.numbers[i + 1])}; };
+  auto point = [&](size_t i) {
+    return Vec2{static_cast<float>(c.numbers[i]), static_cast<float>(c.numbers[i + 1])};
+  };
   switch (c.kind) {
     case Kind::Wait:
       steps_.push_back({Step::Type::Frames, Pointer::Down, {}, FramesFor(c.numbers[0])});
@@ -123,7 +125,8 @@ ScriptRunner::Status ScriptRunner::Advance() {
             steps_.pop_front();
             break;
           }
-          if (step.frames <= 0) return Fail(*current_, "scene '" + current_->text + "' did not arrive in time");
+          if (step.frames <= 0)
+            return Fail(*current_, "scene '" + current_->text + "' did not arrive in time");
           --step.frames;
           return Status::RunFrame;
       }

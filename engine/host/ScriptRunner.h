@@ -30,12 +30,12 @@
 // script that ends (or quits) exits with status 0.
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/host/Script.h"
-
 #include <deque>
 #include <optional>
 #include <string>
+
+#include "engine/core/Math.h"
+#include "engine/host/Script.h"
 
 namespace engine {
 
@@ -107,9 +107,9 @@ class ScriptRunner {
 
   ParsedScript script_;
   ScriptEnvironment& env_;
-  size_t next_ = 0;                 // index of the next command to begin
+  size_t next_ = 0;                         // index of the next command to begin
   const ScriptCommand* current_ = nullptr;  // the command whose steps are pending
-  std::deque<Step> steps_;          // what is left of the current command
+  std::deque<Step> steps_;                  // what is left of the current command
   bool quit_ = false;
   std::string error_;
   int errorLine_ = 0;

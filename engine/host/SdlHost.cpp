@@ -1,14 +1,14 @@
 #include "engine/host/SdlHost.h"
 
+#include <SDL.h>
+
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/Application.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Input.h"
-
-#include <SDL.h>
-
-#include <string>
 
 namespace engine {
 
@@ -29,8 +29,8 @@ int SdlHost::Run(const std::string& firstScene) {
     return 1;
   }
   sdlStarted_ = true;
-  window_ = SDL_CreateWindow(Application::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Options().windowWidth, Options().windowHeight,
+  window_ = SDL_CreateWindow(Application::ProductName().c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, Options().windowWidth, Options().windowHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     Log::Error("The window could not be opened: {}", SDL_GetError());
@@ -111,7 +111,8 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) {
-        Input::QueuePointer(Phase::Move, WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        Input::QueuePointer(Phase::Move,
+                            WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       }
       break;
     case SDL_FINGERDOWN:
@@ -123,8 +124,11 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
       int w = 0;
       int h = 0;
       SDL_GetWindowSize(window_, &w, &h);
-      const Vec2 screen = WindowToScreen(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
-      const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Down : e.type == SDL_FINGERUP ? Phase::Up : Phase::Move;
+      const Vec2 screen =
+          WindowToScreen(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
+      const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Down
+                          : e.type == SDL_FINGERUP ? Phase::Up
+                                                   : Phase::Move;
       Input::QueuePointer(phase, screen);
       if (e.type == SDL_FINGERUP) touchFinger_ = -1;
       break;
@@ -135,15 +139,30 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
         case SDLK_AC_BACK:
           if (e.key.repeat == 0) Input::QueueBackKey();
           break;
-        case SDLK_BACKSPACE: Input::QueueEditKey(EditKey::Backspace); break;
-        case SDLK_DELETE: Input::QueueEditKey(EditKey::Delete); break;
-        case SDLK_LEFT: Input::QueueEditKey(EditKey::Left); break;
-        case SDLK_RIGHT: Input::QueueEditKey(EditKey::Right); break;
-        case SDLK_HOME: Input::QueueEditKey(EditKey::Home); break;
-        case SDLK_END: Input::QueueEditKey(EditKey::End); break;
+        case SDLK_BACKSPACE:
+          Input::QueueEditKey(EditKey::Backspace);
+          break;
+        case SDLK_DELETE:
+          Input::QueueEditKey(EditKey::Delete);
+          break;
+        case SDLK_LEFT:
+          Input::QueueEditKey(EditKey::Left);
+          break;
+        case SDLK_RIGHT:
+          Input::QueueEditKey(EditKey::Right);
+          break;
+        case SDLK_HOME:
+          Input::QueueEditKey(EditKey::Home);
+          break;
+        case SDLK_END:
+          Input::QueueEditKey(EditKey::End);
+          break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: Input::QueueEditKey(EditKey::Enter); break;
-        default: break;
+        case SDLK_KP_ENTER:
+          Input::QueueEditKey(EditKey::Enter);
+          break;
+        default:
+          break;
       }
       break;
     case SDL_TEXTINPUT:
@@ -170,10 +189,16 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
             SetPaused(false);
           }
           break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
-        case SDL_WINDOWEVENT_CLOSE: return false;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetFocused(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          SetFocused(false);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          return false;
+        default:
+          break;
       }
       break;
     default:

@@ -1,9 +1,9 @@
 // The desktop host: a portrait SDL window, its events, and a 60 frames per second loop.
 #pragma once
 
-#include "engine/host/Host.h"
-
 #include <cstdint>
+
+#include "engine/host/Host.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -1,5 +1,7 @@
 #include "engine/host/StateDump.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/host/DumpRegistry.h"
 #include "engine/scene/Scene.h"
@@ -7,15 +9,17 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
 
-#include <cmath>
-
 namespace engine {
 namespace {
 
 // Rounds to microseconds so dumps compare as text.
-double Micros(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+double Micros(double seconds) {
+  return std::round(seconds * 1e6) / 1e6;
+}
 
-float Tidy(float v) { return std::round(v * 100.0f) / 100.0f; }
+float Tidy(float v) {
+  return std::round(v * 100.0f) / 100.0f;
+}
 
 // Whether a node matches a name, or a path (whole or trailing part, at a '/' boundary).
 bool Matches(const Node& node, std::string_view query) {
@@ -33,7 +37,8 @@ struct ClickableVisitor {
     for (const auto& c : node.Components()) {
       if (!c->IsActiveAndEnabled() || dynamic_cast<IPointerClickHandler*>(c.get()) == nullptr) continue;
       clickable = true;
-      if (const auto* s = dynamic_cast<const Selectable*>(c.get())) interactable = interactable && s->IsInteractable();
+      if (const auto* s = dynamic_cast<const Selectable*>(c.get()))
+        interactable = interactable && s->IsInteractable();
     }
     if (!clickable) return;
     const Rect r = node.WorldRect();
@@ -84,7 +89,9 @@ Node* FindActiveNode(std::string_view query) {
   return found;
 }
 
-Vec2 NodeCentre(const Node& node) { return node.TransformPoint(node.LocalRect().Center()); }
+Vec2 NodeCentre(const Node& node) {
+  return node.TransformPoint(node.LocalRect().Center());
+}
 
 nlohmann::json BuildStateDump() {
   nlohmann::json dump;
@@ -93,7 +100,8 @@ nlohmann::json BuildStateDump() {
   dump["scaled_time"] = Micros(static_cast<double>(Time::NowMicros()) / 1e6);
   const SceneStackDescription stack = DumpRegistry::SceneStack();
   nlohmann::json scenes = nlohmann::json::array();
-  for (const SceneStackEntry& entry : stack.scenes) scenes.push_back({{"name", entry.name}, {"type", entry.type}});
+  for (const SceneStackEntry& entry : stack.scenes)
+    scenes.push_back({{"name", entry.name}, {"type", entry.type}});
   dump["scenes"] = std::move(scenes);
   dump["current_scene"] = stack.current;
   dump["prefs"] = PlayerPrefs::Store().ToJson();

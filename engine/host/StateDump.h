@@ -1,13 +1,12 @@
 // The state dump of automation scripts, and finding nodes for them.
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 

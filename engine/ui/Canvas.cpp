@@ -1,9 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasSpace.h"
-
-#include <algorithm>
 
 namespace engine {
 
@@ -29,7 +29,9 @@ void Canvas::OnEnable() {
   FitToScreen();
 }
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 bool CanvasGroup::AllowsInteraction(const Node* node) {
   for (const Node* n = node; n != nullptr; n = n->Parent()) {

@@ -30,9 +30,15 @@ void CanvasSpace::SetSafeInsets(const Insets& pixels) {
   ++s.version;
 }
 
-const Insets& CanvasSpace::SafeInsets() { return State().safe; }
+const Insets& CanvasSpace::SafeInsets() {
+  return State().safe;
+}
 
-const ScreenMapping& CanvasSpace::Mapping() { return State().mapping; }
-unsigned CanvasSpace::Version() { return State().version; }
+const ScreenMapping& CanvasSpace::Mapping() {
+  return State().mapping;
+}
+unsigned CanvasSpace::Version() {
+  return State().version;
+}
 
 }  // namespace engine

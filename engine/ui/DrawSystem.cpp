@@ -1,10 +1,10 @@
 #include "engine/ui/DrawSystem.h"
 
+#include <cmath>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Graphic.h"
-
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -68,7 +68,11 @@ void DrawSystem::Draw(Renderer& renderer, Color clear) {
   drawn_ = visitor.drawn;
 }
 
-Renderer* DrawSystem::CurrentRenderer() { return g_current; }
-void DrawSystem::SetCurrentRenderer(Renderer* renderer) { g_current = renderer; }
+Renderer* DrawSystem::CurrentRenderer() {
+  return g_current;
+}
+void DrawSystem::SetCurrentRenderer(Renderer* renderer) {
+  g_current = renderer;
+}
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 // Draws every canvas of the loaded scenes through a renderer, in drawing order.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiTree.h"
-
-#include <vector>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTree.h"
-
-#include <algorithm>
-#include <exception>
 
 namespace engine {
 namespace {
@@ -55,9 +55,13 @@ struct RaycastVisitor {
 
 }  // namespace
 
-IEventSystemHandler::~IEventSystemHandler() { EventSystem::ForgetHandler(this); }
+IEventSystemHandler::~IEventSystemHandler() {
+  EventSystem::ForgetHandler(this);
+}
 
-EventSystem::EventSystem() { All().push_back(this); }
+EventSystem::EventSystem() {
+  All().push_back(this);
+}
 
 EventSystem::~EventSystem() {
   auto& all = All();
@@ -66,7 +70,9 @@ EventSystem::~EventSystem() {
   enabled.erase(std::remove(enabled.begin(), enabled.end(), this), enabled.end());
 }
 
-EventSystem* EventSystem::Current() { return EnabledSystems().empty() ? nullptr : EnabledSystems().front(); }
+EventSystem* EventSystem::Current() {
+  return EnabledSystems().empty() ? nullptr : EnabledSystems().front();
+}
 
 void EventSystem::OnEnable() {
   auto& enabled = EnabledSystems();
@@ -84,7 +90,8 @@ Graphic* EventSystem::Raycast(Vec2 canvasPoint) {
   UiTree::CollectCanvases(canvases);
   RaycastVisitor visitor{canvasPoint};
   // Topmost canvas first; within a canvas the last hit in drawing order is on top.
-  for (auto it = canvases.rbegin(); it != canvases.rend() && visitor.hit == nullptr; ++it) UiTree::Walk(**it, visitor);
+  for (auto it = canvases.rbegin(); it != canvases.rend() && visitor.hit == nullptr; ++it)
+    UiTree::Walk(**it, visitor);
   return visitor.hit;
 }
 
@@ -95,7 +102,8 @@ void EventSystem::Update() {
     if (Current() != this) return;  // a handler disabled input
   }
   if (selected_ != nullptr && (!Input::Text().empty() || !Input::EditKeys().empty())) {
-    Deliver<ITextInputHandler>(selected_, [](ITextInputHandler& h) { h.OnTextInput(Input::Text(), Input::EditKeys()); });
+    Deliver<ITextInputHandler>(selected_,
+                               [](ITextInputHandler& h) { h.OnTextInput(Input::Text(), Input::EditKeys()); });
   }
 }
 
@@ -176,7 +184,8 @@ void EventSystem::ReleaseAt(Vec2 screen) {
     Deliver<IPointerClickHandler>(press, [this](IPointerClickHandler& h) { h.OnPointerClick(data_); });
   }
   if (data_.dragging && data_.pointerDrag != nullptr) {
-    Deliver<IDropHandler>(FindHandlerNode<IDropHandler>(hitNode), [this](IDropHandler& h) { h.OnDrop(data_); });
+    Deliver<IDropHandler>(FindHandlerNode<IDropHandler>(hitNode),
+                          [this](IDropHandler& h) { h.OnDrop(data_); });
     Deliver<IEndDragHandler>(data_.pointerDrag, [this](IEndDragHandler& h) { h.OnEndDrag(data_); });
   }
   data_.pointerPress = nullptr;

@@ -1,13 +1,13 @@
 // The UI input dispatcher: turns the one pointer's events into pointer, click and drag calls.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerEvents.h"
-
-#include <vector>
 
 namespace engine {
 

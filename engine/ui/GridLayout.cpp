@@ -1,10 +1,10 @@
 #include "engine/ui/GridLayout.h"
 
-#include "engine/scene/Node.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
+
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -71,8 +71,10 @@ void GridLayout::Apply() {
   const Rect own = node->LocalRect();
   const bool right = corner_ == Corner::UpperRight || corner_ == Corner::LowerRight;
   const bool lower = corner_ == Corner::LowerLeft || corner_ == Corner::LowerRight;
-  const int usedCols = axis_ == Axis::Horizontal ? std::min(cols, count) : (count + rows - 1) / std::max(rows, 1);
-  const float blockWidth = static_cast<float>(usedCols) * cellSize_.x + static_cast<float>(std::max(0, usedCols - 1)) * spacing_.x;
+  const int usedCols =
+      axis_ == Axis::Horizontal ? std::min(cols, count) : (count + rows - 1) / std::max(rows, 1);
+  const float blockWidth =
+      static_cast<float>(usedCols) * cellSize_.x + static_cast<float>(std::max(0, usedCols - 1)) * spacing_.x;
   const float inner = own.w - padding_.left - padding_.right;
   const float startX = padding_.left + (center_ ? (inner - blockWidth) * 0.5f : 0.0f);
   const Vec2 centre = own.Center();
@@ -83,13 +85,15 @@ void GridLayout::Apply() {
     const int row = axis_ == Axis::Horizontal ? index / cols : index % std::max(rows, 1);
     ++index;
     const float offsetX = startX + static_cast<float>(col) * (cellSize_.x + spacing_.x) + cellSize_.x * 0.5f;
-    const float offsetY = padding_.top + static_cast<float>(row) * (cellSize_.y + spacing_.y) + cellSize_.y * 0.5f;
+    const float offsetY =
+        padding_.top + static_cast<float>(row) * (cellSize_.y + spacing_.y) + cellSize_.y * 0.5f;
     const float x = right ? own.x + own.w - offsetX : own.x + offsetX;
     const float y = lower ? own.y + (offsetY - padding_.top + padding_.bottom) : own.y + own.h - offsetY;
     child->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     child->SetSize(cellSize_);
     // Cell centre relative to the parent's centre, then the child's own pivot.
-    const Vec2 pivotShift{(child->Rect().pivot.x - 0.5f) * cellSize_.x, (child->Rect().pivot.y - 0.5f) * cellSize_.y};
+    const Vec2 pivotShift{(child->Rect().pivot.x - 0.5f) * cellSize_.x,
+                          (child->Rect().pivot.y - 0.5f) * cellSize_.y};
     child->SetAnchoredPosition(Vec2{x, y} - centre + pivotShift);
   }
   dirty_ = false;

@@ -1,11 +1,11 @@
 // A grid layout: places the active children of its node in cells of one size.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
-
-#include <cstdint>
 
 namespace engine {
 
@@ -21,25 +21,49 @@ class GridLayout : public Component {
   enum class Axis { Horizontal, Vertical };
 
   Vec2 CellSize() const { return cellSize_; }
-  void SetCellSize(Vec2 size) { cellSize_ = size; Dirty(); }
+  void SetCellSize(Vec2 size) {
+    cellSize_ = size;
+    Dirty();
+  }
   Vec2 Spacing() const { return spacing_; }
-  void SetSpacing(Vec2 spacing) { spacing_ = spacing; Dirty(); }
+  void SetSpacing(Vec2 spacing) {
+    spacing_ = spacing;
+    Dirty();
+  }
   // Space kept free inside the node's edges (canvas units).
   Insets Padding() const { return padding_; }
-  void SetPadding(Insets padding) { padding_ = padding; Dirty(); }
+  void SetPadding(Insets padding) {
+    padding_ = padding;
+    Dirty();
+  }
   Corner StartCorner() const { return corner_; }
-  void SetStartCorner(Corner corner) { corner_ = corner; Dirty(); }
+  void SetStartCorner(Corner corner) {
+    corner_ = corner;
+    Dirty();
+  }
   Axis StartAxis() const { return axis_; }
-  void SetStartAxis(Axis axis) { axis_ = axis; Dirty(); }
+  void SetStartAxis(Axis axis) {
+    axis_ = axis;
+    Dirty();
+  }
   // Fixed number of columns (0: as many as fit the width, at least one).
   int ConstraintColumnCount() const { return columns_; }
-  void SetConstraintColumnCount(int columns) { columns_ = columns < 0 ? 0 : columns; Dirty(); }
+  void SetConstraintColumnCount(int columns) {
+    columns_ = columns < 0 ? 0 : columns;
+    Dirty();
+  }
   // Centres the block of cells horizontally inside the padding instead of starting at the corner.
   bool CenterHorizontally() const { return center_; }
-  void SetCenterHorizontally(bool value) { center_ = value; Dirty(); }
+  void SetCenterHorizontally(bool value) {
+    center_ = value;
+    Dirty();
+  }
   // Makes the node's height follow the content (keeps its top edge where it is).
   bool FitHeightToContent() const { return fitHeight_; }
-  void SetFitHeightToContent(bool value) { fitHeight_ = value; Dirty(); }
+  void SetFitHeightToContent(bool value) {
+    fitHeight_ = value;
+    Dirty();
+  }
 
   // Columns and rows the active children take now.
   int Columns() const;

@@ -1,16 +1,18 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/DrawSystem.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace engine {
 
-UiImage::UiImage(std::string sprite, Color color) : sprite_(std::move(sprite)) { SetColor(color); }
+UiImage::UiImage(std::string sprite, Color color) : sprite_(std::move(sprite)) {
+  SetColor(color);
+}
 
 void UiImage::SetSprite(std::string_view sprite) {
   if (sprite == sprite_) return;
@@ -24,7 +26,9 @@ void UiImage::SetOverrideSprite(std::string_view sprite) {
   cacheValid_ = false;
 }
 
-void UiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void UiImage::SetFillAmount(float amount) {
+  fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void UiImage::SetNativeSize() {
   Renderer* renderer = DrawSystem::CurrentRenderer();
@@ -45,7 +49,8 @@ const engine::Sprite* UiImage::Fetch(Renderer& renderer, Vec2 pixelSize, float p
                                   std::fabs(cachedPixelSize_.y - pixelSize.y) < 0.5f);
   if (!same) {
     SpriteCache& sprites = renderer.Sprites();
-    cached_ = sliced ? sprites.GetAtScale(ActiveSprite(), pixelsPerUnit) : sprites.Get(ActiveSprite(), pixelSize);
+    cached_ =
+        sliced ? sprites.GetAtScale(ActiveSprite(), pixelsPerUnit) : sprites.Get(ActiveSprite(), pixelSize);
     cachedRenderer_ = &renderer;
     cachedPixelSize_ = pixelSize;
     cachedScale_ = pixelsPerUnit;
@@ -99,15 +104,27 @@ void UiImage::Draw(UiDrawContext& context, const UiWalkState& state) {
     Rect src = sprite->source;
     const float f = fillAmount_;
     switch (fillOrigin_) {
-      case FillOrigin::Left: src.w *= f; dst.w *= f; break;
-      case FillOrigin::Right:
-        src.x += src.w * (1 - f); src.w *= f;
-        place.pivot.x -= dst.w * (1 - f); dst.x += dst.w * (1 - f); dst.w *= f;
+      case FillOrigin::Left:
+        src.w *= f;
+        dst.w *= f;
         break;
-      case FillOrigin::Bottom: src.h *= f; dst.h *= f; break;
+      case FillOrigin::Right:
+        src.x += src.w * (1 - f);
+        src.w *= f;
+        place.pivot.x -= dst.w * (1 - f);
+        dst.x += dst.w * (1 - f);
+        dst.w *= f;
+        break;
+      case FillOrigin::Bottom:
+        src.h *= f;
+        dst.h *= f;
+        break;
       case FillOrigin::Top:
-        src.y += src.h * (1 - f); src.h *= f;
-        place.pivot.y -= dst.h * (1 - f); dst.y += dst.h * (1 - f); dst.h *= f;
+        src.y += src.h * (1 - f);
+        src.h *= f;
+        place.pivot.y -= dst.h * (1 - f);
+        dst.y += dst.h * (1 - f);
+        dst.h *= f;
         break;
     }
     r.DrawTexture(*sprite->texture, src, dst, color, place.rotation, place.pivot);

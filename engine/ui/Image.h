@@ -1,12 +1,12 @@
 // An image: a sprite (or a plain colour, optionally with rounded corners) filling its node's rect.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
-
-#include <string>
-#include <string_view>
 
 namespace engine {
 

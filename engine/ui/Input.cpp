@@ -1,10 +1,10 @@
 #include "engine/ui/Input.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <exception>
 #include <mutex>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -37,9 +37,15 @@ InputState& State() {
 void Input::QueuePointer(PointerSample::Phase phase, Vec2 screenPixels) {
   State().queued.pointer.push_back({phase, screenPixels});
 }
-void Input::QueueBackKey() { State().queued.back = true; }
-void Input::QueueText(std::string_view utf8) { State().queued.text.append(utf8); }
-void Input::QueueEditKey(EditKey key) { State().queued.keys.push_back(key); }
+void Input::QueueBackKey() {
+  State().queued.back = true;
+}
+void Input::QueueText(std::string_view utf8) {
+  State().queued.text.append(utf8);
+}
+void Input::QueueEditKey(EditKey key) {
+  State().queued.keys.push_back(key);
+}
 
 void Input::BeginFrame() {
   InputState& s = State();
@@ -59,7 +65,8 @@ void Input::BeginFrame() {
   std::vector<int> ids;
   for (auto it = s.backListeners.rbegin(); it != s.backListeners.rend(); ++it) ids.push_back(it->first);
   for (int id : ids) {
-    auto found = std::find_if(s.backListeners.begin(), s.backListeners.end(), [id](auto& l) { return l.first == id; });
+    auto found =
+        std::find_if(s.backListeners.begin(), s.backListeners.end(), [id](auto& l) { return l.first == id; });
     if (found == s.backListeners.end()) continue;
     auto listener = found->second;
     try {
@@ -75,12 +82,24 @@ void Input::Reset() {
   s = InputState{};
 }
 
-bool Input::GetBackKeyDown() { return State().frame.back; }
-bool Input::PointerHeld() { return State().held; }
-Vec2 Input::PointerScreenPosition() { return State().position; }
-const std::vector<PointerSample>& Input::PointerEvents() { return State().frame.pointer; }
-const std::string& Input::Text() { return State().frame.text; }
-const std::vector<EditKey>& Input::EditKeys() { return State().frame.keys; }
+bool Input::GetBackKeyDown() {
+  return State().frame.back;
+}
+bool Input::PointerHeld() {
+  return State().held;
+}
+Vec2 Input::PointerScreenPosition() {
+  return State().position;
+}
+const std::vector<PointerSample>& Input::PointerEvents() {
+  return State().frame.pointer;
+}
+const std::string& Input::Text() {
+  return State().frame.text;
+}
+const std::vector<EditKey>& Input::EditKeys() {
+  return State().frame.keys;
+}
 
 int Input::AddBackKeyListener(std::function<bool()> listener) {
   InputState& s = State();
@@ -93,7 +112,11 @@ void Input::RemoveBackKeyListener(int id) {
   l.erase(std::remove_if(l.begin(), l.end(), [id](auto& e) { return e.first == id; }), l.end());
 }
 
-void Input::SetTextInputWanted(bool wanted) { State().textWanted = wanted; }
-bool Input::TextInputWanted() { return State().textWanted; }
+void Input::SetTextInputWanted(bool wanted) {
+  State().textWanted = wanted;
+}
+bool Input::TextInputWanted() {
+  return State().textWanted;
+}
 
 }  // namespace engine

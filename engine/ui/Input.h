@@ -1,11 +1,11 @@
 // Input events from the host, gathered between frames and read during the next frame.
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 

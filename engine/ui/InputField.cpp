@@ -1,5 +1,8 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/render/Fonts.h"
 #include "engine/scene/Node.h"
@@ -9,13 +12,12 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace engine {
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 int CountCharacters(std::string_view s) {
   int n = 0;
@@ -64,9 +66,13 @@ InputField* InputField::Create(Node* node, float fontSize, std::string_view plac
   return field;
 }
 
-int InputField::Characters() const { return CountCharacters(text_); }
+int InputField::Characters() const {
+  return CountCharacters(text_);
+}
 
-size_t InputField::ByteOf(int character) const { return Prefix(text_, character).size(); }
+size_t InputField::ByteOf(int character) const {
+  return Prefix(text_, character).size();
+}
 
 void InputField::SetCharacterLimit(int limit) {
   limit_ = std::max(0, limit);
@@ -153,11 +159,21 @@ void InputField::OnTextInput(const std::string& typed, const std::vector<EditKey
           text_.erase(from, ByteOf(caret_pos_ + 1) - from);
         }
         break;
-      case EditKey::Left: caret_pos_ = std::max(0, caret_pos_ - 1); break;
-      case EditKey::Right: caret_pos_ = std::min(Characters(), caret_pos_ + 1); break;
-      case EditKey::Home: caret_pos_ = 0; break;
-      case EditKey::End: caret_pos_ = Characters(); break;
-      case EditKey::Enter: ended = true; break;
+      case EditKey::Left:
+        caret_pos_ = std::max(0, caret_pos_ - 1);
+        break;
+      case EditKey::Right:
+        caret_pos_ = std::min(Characters(), caret_pos_ + 1);
+        break;
+      case EditKey::Home:
+        caret_pos_ = 0;
+        break;
+      case EditKey::End:
+        caret_pos_ = Characters();
+        break;
+      case EditKey::Enter:
+        ended = true;
+        break;
     }
   }
   blink_ = 0.0f;
@@ -186,7 +202,8 @@ void InputField::Refresh() {
   // The caret sits after the text before it, measured as the label draws it.
   const float ppu = CanvasSpace::PixelsPerUnit();
   const int pixelSize = std::max(1, static_cast<int>(std::lround(textLabel_->FontSize() * ppu)));
-  const float before = static_cast<float>(Fonts::LineWidth(textLabel_->Font(), pixelSize, Prefix(text_, caret_pos_))) / ppu;
+  const float before =
+      static_cast<float>(Fonts::LineWidth(textLabel_->Font(), pixelSize, Prefix(text_, caret_pos_))) / ppu;
   const Node* labelNode = textLabel_->GetNode();
   const Rect area = labelNode->LocalRect();
   const Vec2 leftMiddle = labelNode->LocalPosition() + Vec2{area.x, area.y + area.h * 0.5f};

@@ -1,11 +1,11 @@
 // A one-line text input: selected by a tap, fed by the host's text input, edited with a caret.
 #pragma once
 
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -40,11 +40,20 @@ class InputField : public Selectable,
   void SetCharacterLimit(int limit);
 
   Label* TextComponent() const { return textLabel_; }
-  void SetTextComponent(Label* label) { textLabel_ = label; Refresh(); }
+  void SetTextComponent(Label* label) {
+    textLabel_ = label;
+    Refresh();
+  }
   Label* Placeholder() const { return placeholder_; }
-  void SetPlaceholder(Label* label) { placeholder_ = label; Refresh(); }
+  void SetPlaceholder(Label* label) {
+    placeholder_ = label;
+    Refresh();
+  }
   UiImage* Caret() const { return caret_; }
-  void SetCaret(UiImage* caret) { caret_ = caret; Refresh(); }
+  void SetCaret(UiImage* caret) {
+    caret_ = caret;
+    Refresh();
+  }
 
   // Whether it is selected for typing.
   bool IsFocused() const { return focused_; }

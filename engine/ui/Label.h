@@ -1,25 +1,31 @@
 // A label: text in a font and size, aligned nine ways inside its node's rect, wrapped or not.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Graphic.h"
 
-#include <string>
-#include <string_view>
-
 namespace engine {
 
 // Where text sits in its rect.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 // What happens to text that does not fit.
-enum class HorizontalOverflow { Wrap, Overflow };  // wrap at the rect's width, or run past it
+enum class HorizontalOverflow { Wrap, Overflow };    // wrap at the rect's width, or run past it
 enum class VerticalOverflow { Truncate, Overflow };  // cut at the rect's edges, or run past them
 
 // Text drawn through the renderer's text cache. Font size is in canvas units (pixel size follows the

@@ -1,5 +1,8 @@
 #include "engine/ui/ParticleBurst.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteCache.h"
@@ -7,12 +10,11 @@
 #include "engine/ui/DrawSystem.h"
 #include "engine/ui/UiTree.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace engine {
 
-ParticleBurst::ParticleBurst() { SetRaycastTarget(false); }
+ParticleBurst::ParticleBurst() {
+  SetRaycastTarget(false);
+}
 
 void ParticleBurst::OnEnable() {
   if (playOnEnable) Play();

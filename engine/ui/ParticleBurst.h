@@ -1,11 +1,11 @@
 // A small particle emitter: a burst of dots flying out of a point, fading, optionally falling.
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/ui/Graphic.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ class ParticleBurst : public Graphic {
   float direction = 90.0f;       // centre of the cone, degrees counter-clockwise from +x
   bool useUnscaledTime = false;
   bool playOnEnable = false;
-  std::string sprite;            // resource name; empty draws rounded squares in the colour
+  std::string sprite;  // resource name; empty draws rounded squares in the colour
 
   // Emits one burst (adds to particles still alive).
   void Play();

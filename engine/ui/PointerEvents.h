@@ -1,11 +1,11 @@
 // Pointer event data and the handler interfaces that components implement to receive pointer input.
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -14,17 +14,17 @@ class Node;
 // What a pointer handler is told. Positions are canvas units (centre origin, y up) unless named
 // screen (pixels from the bottom-left, y up).
 struct PointerEventData {
-  Vec2 position;              // where the pointer is now
-  Vec2 screenPosition;        // the same in screen pixels
-  Vec2 delta;                 // movement since the previous pointer event
-  Vec2 pressPosition;         // where the pointer went down
-  Vec2 pressScreenPosition;   // the same in screen pixels
-  Node* pointerPress = nullptr;     // the node that took the press (nullptr when none)
-  Node* pointerDrag = nullptr;      // the node that takes the drag (nullptr when none)
+  Vec2 position;                          // where the pointer is now
+  Vec2 screenPosition;                    // the same in screen pixels
+  Vec2 delta;                             // movement since the previous pointer event
+  Vec2 pressPosition;                     // where the pointer went down
+  Vec2 pressScreenPosition;               // the same in screen pixels
+  Node* pointerPress = nullptr;           // the node that took the press (nullptr when none)
+  Node* pointerDrag = nullptr;            // the node that takes the drag (nullptr when none)
   Node* pointerCurrentRaycast = nullptr;  // the topmost raycast target under the pointer
-  bool dragging = false;      // a drag has begun (the threshold was crossed)
-  bool eligibleForClick = false;  // released over the pressed target without a drag: a click
-  int64_t pressTimeMicros = 0;    // unscaled time of the press
+  bool dragging = false;                  // a drag has begun (the threshold was crossed)
+  bool eligibleForClick = false;          // released over the pressed target without a drag: a click
+  int64_t pressTimeMicros = 0;            // unscaled time of the press
 };
 
 // Base of every handler interface; a handler that goes away is forgotten by the event system.

@@ -1,12 +1,12 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -14,7 +14,8 @@ namespace {
 // How far content goes past an end when pulled by `overflow`: less and less as it is pulled more.
 float RubberDelta(float overflow, float viewSize) {
   if (viewSize <= 0.0f) return 0.0f;
-  return (1.0f - 1.0f / (std::fabs(overflow) * 0.55f / viewSize + 1.0f)) * viewSize * (overflow < 0 ? -1.0f : 1.0f);
+  return (1.0f - 1.0f / (std::fabs(overflow) * 0.55f / viewSize + 1.0f)) * viewSize *
+         (overflow < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped approach to a target in about `smoothTime` seconds.
@@ -52,14 +53,18 @@ ScrollRect* ScrollRect::Create(Node* node) {
   return scroll;
 }
 
-Node* ScrollRect::Viewport() const { return viewport_ != nullptr ? viewport_ : GetNode(); }
+Node* ScrollRect::Viewport() const {
+  return viewport_ != nullptr ? viewport_ : GetNode();
+}
 
 float ScrollRect::ScrollRange() const {
   if (content_ == nullptr) return 0.0f;
   return std::max(0.0f, content_->Size().y - Viewport()->Size().y);
 }
 
-float ScrollRect::Offset() const { return content_ != nullptr ? content_->Rect().anchoredPosition.y : 0.0f; }
+float ScrollRect::Offset() const {
+  return content_ != nullptr ? content_->Rect().anchoredPosition.y : 0.0f;
+}
 
 void ScrollRect::SetOffset(float offset) {
   if (content_ == nullptr) return;
@@ -108,7 +113,9 @@ void ScrollRect::OnDrag(PointerEventData& event) {
   Report();
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
   if (content_ == nullptr) return;

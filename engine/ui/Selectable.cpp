@@ -1,12 +1,12 @@
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-
-#include <algorithm>
 
 namespace engine {
 
@@ -29,7 +29,9 @@ void Selectable::Awake() {
   if (target_ == nullptr) target_ = GetNode()->GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { Show(Evaluate(), true); }
+void Selectable::OnEnable() {
+  Show(Evaluate(), true);
+}
 
 void Selectable::OnDisable() {
   pressed_ = false;

@@ -1,11 +1,11 @@
 // The base of elements the player presses: interactable state and its look (tint or sprite swap).
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
-
-#include <string>
 
 namespace engine {
 

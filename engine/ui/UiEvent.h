@@ -1,12 +1,12 @@
 // A multicast callback list: UI elements raise these (button clicks, value changes).
 #pragma once
 
-#include "engine/core/Log.h"
-
 #include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/ui/UiTree.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
-
-#include <algorithm>
 
 namespace engine {
 namespace {
@@ -78,7 +78,8 @@ bool UiTree::Inspect(const Node& node, bool isWalkRoot, Graphic** graphics, size
       if (count < kMaxGraphicsPerNode) {
         graphics[count++] = static_cast<Graphic*>(ui);
       } else {
-        Log::Warning("Node {} has more than {} graphics; the rest are not drawn", node.Name(), kMaxGraphicsPerNode);
+        Log::Warning("Node {} has more than {} graphics; the rest are not drawn", node.Name(),
+                     kMaxGraphicsPerNode);
       }
     }
   }

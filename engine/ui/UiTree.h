@@ -1,11 +1,11 @@
 // Walks of the UI tree in drawing order, shared by drawing and hit testing.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
-
-#include <vector>
 
 namespace engine {
 

@@ -41,19 +41,17 @@ stored = json.load(open("data/prefs.json"))
 assert stored["values"]["demo_clicks"]["value"] == 1, stored
 CHECK
 
-printf 'frames 1\n\nfly 1 2\n' > bad.txt
-set +e
-"$binary" --headless --data-dir data --script bad.txt 2> bad.err
-status=$?
-set -e
-test "$status" -ne 0 || { echo "a bad script exited 0"; exit 1; }
-grep -q "bad.txt:3" bad.err || { echo "no line number:"; cat bad.err; exit 1; }
-
-printf 'frames 1\ntap-node NoSuchNode\n' > missing.txt
-set +e
-"$binary" --headless --data-dir data --script missing.txt 2> missing.err
-status=$?
-set -e
-test "$status" -eq 1 || { echo "tap-node on nothing exited $status"; exit 1; }
-grep -q "line 2" missing.err || { cat missing.err; exit 1; }
+# A failing script exits with status 1 and names the file and line.
+expect_failure() {
+  local script=$1 text=$2 where=$3
+  printf "$text" > "$script"
+  set +e
+  "$binary" --headless --data-dir data --script "$script" 2> "$script.err"
+  local status=$?
+  set -e
+  test "$status" -eq 1 || { echo "$script exited $status"; exit 1; }
+  grep -q "$where" "$script.err" || { echo "$script: no '$where' in:"; cat "$script.err"; exit 1; }
+}
+expect_failure bad.txt 'frames 1\n\nfly 1 2\n' 'bad.txt:3'
+expect_failure missing.txt 'frames 1\ntap-node NoSuchNode\n' 'line 2'
 echo "e2e engine demo: ok"

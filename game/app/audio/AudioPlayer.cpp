@@ -1,5 +1,8 @@
 #include "game/app/audio/AudioPlayer.h"
 
+#include <span>
+#include <stdexcept>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -7,9 +10,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/app/audio/GameSounds.h"
 #include "game/app/audio/SoundSynth.h"
-
-#include <span>
-#include <stdexcept>
 
 namespace ZZ {
 namespace {
@@ -108,7 +108,9 @@ void AudioPlayer::PauseMusicBg() {
   if (_output) _output->MusicChannel().Pause();
 }
 
-void AudioPlayer::ResumeMusicBg() { throw std::logic_error("not implemented"); }
+void AudioPlayer::ResumeMusicBg() {
+  throw std::logic_error("not implemented");
+}
 
 std::optional<AudioClip> AudioPlayer::findAudioClipById(const std::string& audioId) {
   if (audioId.empty()) return std::nullopt;

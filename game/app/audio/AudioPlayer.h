@@ -2,14 +2,14 @@
 // background music, and the "sound" and "music" switches in local storage.
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "game/app/audio/AudioOutput.h"
-
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/app/audio/AudioOutput.h"
 
 namespace engine {
 class AudioSystem;

@@ -44,10 +44,12 @@ SoundSynth& SoundSynth::Add(const ToneVoice& tone) {
     const float t = static_cast<float>(i) / kSampleRate;
     const double progress = count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0.0;
     double hz = tone.startHz * std::exp(glide * progress);
-    if (tone.vibratoHz > 0.0f) hz *= 1.0 + tone.vibratoDepth * std::sin(2.0 * std::numbers::pi * tone.vibratoHz * t);
+    if (tone.vibratoHz > 0.0f)
+      hz *= 1.0 + tone.vibratoDepth * std::sin(2.0 * std::numbers::pi * tone.vibratoHz * t);
     phase += hz / kSampleRate;
     phase -= std::floor(phase);
-    mix_[first + i] += tone.amplitude * Envelope(t, tone.attackSeconds, tone.decayPerSecond, tone.durationSeconds) *
+    mix_[first + i] += tone.amplitude *
+                       Envelope(t, tone.attackSeconds, tone.decayPerSecond, tone.durationSeconds) *
                        Oscillate(tone.waveform, phase);
   }
   return *this;
@@ -64,7 +66,8 @@ SoundSynth& SoundSynth::Add(const NoiseVoice& noise) {
     const float white = static_cast<float>(noiseSeed_ >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
     filtered += k * (white - filtered);
     const float t = static_cast<float>(i) / kSampleRate;
-    mix_[first + i] += noise.amplitude * Envelope(t, 0.001f, noise.decayPerSecond, noise.durationSeconds) * filtered;
+    mix_[first + i] +=
+        noise.amplitude * Envelope(t, 0.001f, noise.decayPerSecond, noise.durationSeconds) * filtered;
   }
   return *this;
 }

@@ -11,16 +11,16 @@ enum class Waveform { Sine, Triangle, Square };
 
 // One tone: a pitch glide from startHz to endHz with an attack and an exponential decay.
 struct ToneVoice {
-  float startSeconds = 0.0f;   // when the tone begins inside the sound
+  float startSeconds = 0.0f;     // when the tone begins inside the sound
   float durationSeconds = 0.1f;  // how long it sounds (the tail is faded out at the end)
-  float startHz = 440.0f;      // pitch at the start
-  float endHz = 440.0f;        // pitch at the end (exponential glide)
-  float amplitude = 0.5f;      // peak level, 0..1
+  float startHz = 440.0f;        // pitch at the start
+  float endHz = 440.0f;          // pitch at the end (exponential glide)
+  float amplitude = 0.5f;        // peak level, 0..1
   float attackSeconds = 0.005f;  // linear rise to the peak (keeps the start click-free)
   float decayPerSecond = 8.0f;   // exponential decay rate after the attack
   Waveform waveform = Waveform::Sine;
-  float vibratoHz = 0.0f;      // pitch wobble rate (0: none)
-  float vibratoDepth = 0.0f;   // pitch wobble as a fraction of the pitch
+  float vibratoHz = 0.0f;     // pitch wobble rate (0: none)
+  float vibratoDepth = 0.0f;  // pitch wobble as a fraction of the pitch
 };
 
 // One burst of noise, low-passed so that it thumps or hisses rather than crackles.

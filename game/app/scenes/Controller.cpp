@@ -9,7 +9,9 @@ void Controller::OnActive(std::shared_ptr<Data> /*data*/) {}
 void Controller::OnFocus(bool /*isFocus*/) {}
 void Controller::OnShown() {}
 void Controller::OnHidden() {}
-void Controller::OnKeyBack() { SceneManager::Close(true, false); }
+void Controller::OnKeyBack() {
+  SceneManager::Close(true, false);
+}
 void Controller::OnAnySceneLoaded(Controller* /*controller*/) {}
 void Controller::OnAnySceneActivated(Controller* /*controller*/) {}
 

@@ -1,12 +1,12 @@
 // The base of every screen controller: one per scene, driven by the scene stack.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "game/app/scenes/Data.h"
 #include "game/app/scenes/SceneType.h"
-
-#include <memory>
-#include <string>
 
 namespace ZZ {
 

@@ -1,12 +1,12 @@
 #include "game/app/scenes/ControllerSupporter.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "game/app/scenes/Controller.h"
 #include "game/app/scenes/SceneManager.h"
 #include "game/app/scenes/SceneResources.h"
 #include "game/app/scenes/SceneUi.h"
-
-#include <algorithm>
 
 namespace ZZ {
 
@@ -83,10 +83,13 @@ void ControllerSupporter::ResortDepth(int32_t min) {
   std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
     return SceneUi::SortingOrder(*a) < SceneUi::SortingOrder(*b);
   });
-  for (size_t i = 0; i < canvases.size(); ++i) SceneUi::SetSortingOrder(*canvases[i], min + static_cast<int32_t>(i));
+  for (size_t i = 0; i < canvases.size(); ++i)
+    SceneUi::SetSortingOrder(*canvases[i], min + static_cast<int32_t>(i));
 }
 
-void ControllerSupporter::AssignCameraUI(engine::Node* camera) { m_Camera = camera; }
+void ControllerSupporter::AssignCameraUI(engine::Node* camera) {
+  m_Camera = camera;
+}
 
 void ControllerSupporter::CreateShields() {
   if (m_CreatedShields) return;
@@ -94,7 +97,9 @@ void ControllerSupporter::CreateShields() {
   for (engine::Canvas* canvas : m_CanvasArray) CreatePopupShield(*canvas, SceneManager::ShieldColor());
 }
 
-void ControllerSupporter::DestroyEventSystem() { m_EventSystem = false; }
+void ControllerSupporter::DestroyEventSystem() {
+  m_EventSystem = false;
+}
 
 void ControllerSupporter::ActiveEventSystem(bool active) {
   if (m_EventSystem) SceneUi::SetDispatcherOn(active);

@@ -2,14 +2,14 @@
 // popup backgrounds and the scene's claim on the input dispatcher.
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "game/app/scenes/Data.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/app/scenes/Data.h"
 
 namespace engine {
 class Canvas;
@@ -67,14 +67,14 @@ class ControllerSupporter : public engine::Component {
   // Takes over the dispatcher claim of another controller's scene.
   void ReplaceEventSystem(Controller* controller);
 
-  Controller* m_Controller = nullptr;            // the scene's controller (set in the scene)
-  std::vector<engine::Canvas*> m_CanvasArray;    // the scene's canvases (set in the scene)
-  bool m_EventSystem = true;                     // whether this scene holds the input dispatcher
-  int32_t m_FrameCounter = 0;                    // frames since the pending show / hide was asked
-  bool m_CreatedShields = false;                 // popup backgrounds already made
-  State m_State = State::IDLE;                   // pending animated show / hide
-  std::shared_ptr<Data> m_Data;                  // data of the last activation
-  engine::Node* m_Camera = nullptr;              // UI camera given by the stack (unused by drawing)
+  Controller* m_Controller = nullptr;          // the scene's controller (set in the scene)
+  std::vector<engine::Canvas*> m_CanvasArray;  // the scene's canvases (set in the scene)
+  bool m_EventSystem = true;                   // whether this scene holds the input dispatcher
+  int32_t m_FrameCounter = 0;                  // frames since the pending show / hide was asked
+  bool m_CreatedShields = false;               // popup backgrounds already made
+  State m_State = State::IDLE;                 // pending animated show / hide
+  std::shared_ptr<Data> m_Data;                // data of the last activation
+  engine::Node* m_Camera = nullptr;            // UI camera given by the stack (unused by drawing)
 };
 
 }  // namespace ZZ

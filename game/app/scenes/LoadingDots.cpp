@@ -1,11 +1,11 @@
 #include "game/app/scenes/LoadingDots.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace Scenes {
 namespace {

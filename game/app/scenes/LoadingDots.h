@@ -1,9 +1,9 @@
 // Three dots that pulse one after another: the loading overlay's spinner.
 #pragma once
 
-#include "engine/scene/Component.h"
-
 #include <array>
+
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Node;

@@ -1,12 +1,11 @@
 // The look of the scene "Loading": a dimmed screen with a spinner card, or a full splash.
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/app/scenes/ControllerSupporter.h"
 #include "game/app/scenes/Loading.h"
 #include "game/app/scenes/LoadingDots.h"
+#include "game/app/scenes/ScreenScene.h"
 
 namespace Scenes {
 namespace {
@@ -25,11 +24,11 @@ engine::Node* Backdrop(engine::Node& parent, const char* name, engine::Color col
 engine::Node* BuildLoadingFace(engine::Node& root) {
   engine::Node* face = Backdrop(root, "LoadingFace", engine::Color::FromHex("0B0E1A").WithAlpha(0.55f));
   engine::Node* card = face->CreateChild("Card");
-  card->SetSize({300.0f, 200.0f});
+  card->SetSize({340.0f, 220.0f});
   auto* image = card->AddComponent<engine::UiImage>();
   image->SetColor(engine::Color::FromHex("242A45").WithAlpha(0.96f));
   image->SetCornerRadius(48.0f);
-  LoadingDots::Build(*card, 40.0f, 26.0f);
+  LoadingDots::Build(*card, 44.0f, 28.0f);
   return face;
 }
 
@@ -51,12 +50,9 @@ engine::Node* BuildPreloadingFace(engine::Node& root) {
 
 void RegisterLoadingScene() {
   engine::SceneSystem::Register(Loading::kSceneName, [](engine::Scene& scene) {
-    engine::Node* root = scene.CreateRoot(Loading::kSceneName);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    auto* controller = root->AddComponent<Loading>();
-    controller->_loading = BuildLoadingFace(*root);
-    controller->_preloading = BuildPreloadingFace(*root);
-    root->AddComponent<ZZ::ControllerSupporter>(controller, std::vector<engine::Canvas*>{canvas});
+    auto* controller = ZZ::CreateScreen<Loading>(scene);
+    controller->_loading = BuildLoadingFace(*controller->GetNode());
+    controller->_preloading = BuildPreloadingFace(*controller->GetNode());
   });
 }
 

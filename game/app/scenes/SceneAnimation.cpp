@@ -5,9 +5,17 @@
 namespace ZZ {
 
 void SceneAnimation::HideBeforeShowing() {}
-void SceneAnimation::Show(bool /*hasAnimation*/) { OnShown(); }
-void SceneAnimation::OnShown() { SceneManager::OnShown(target); }
-void SceneAnimation::Hide(bool /*hasAnimation*/) { OnHidden(); }
-void SceneAnimation::OnHidden() { SceneManager::OnHidden(target); }
+void SceneAnimation::Show(bool /*hasAnimation*/) {
+  OnShown();
+}
+void SceneAnimation::OnShown() {
+  SceneManager::OnShown(target);
+}
+void SceneAnimation::Hide(bool /*hasAnimation*/) {
+  OnHidden();
+}
+void SceneAnimation::OnHidden() {
+  SceneManager::OnHidden(target);
+}
 
 }  // namespace ZZ

@@ -1,189 +1,38 @@
 #include "game/app/scenes/SceneManager.h"
 
+#include <algorithm>
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/app/scenes/Controller.h"
 #include "game/app/scenes/ControllerSupporter.h"
+#include "game/app/scenes/SceneManagerState.h"
 #include "game/app/scenes/SceneManagerSupporter.h"
-#include "game/app/scenes/SceneResources.h"
 #include "game/app/scenes/SceneTransition.h"
 #include "game/app/scenes/SceneUi.h"
 
-#include <algorithm>
-#include <map>
-
 namespace ZZ {
+
+using detail::AddCommand;
+using detail::DropSilently;
+using detail::EnsureCreated;
+using detail::ExcuteCommand;
+using detail::ManagerState;
+using detail::RegisteredControllers;
+using detail::S;
+
 namespace {
-
-// Everything the manager keeps between calls.
-struct ManagerState {
-  std::map<std::string, Controller*, std::less<>> m_Scenes;  // every loaded screen scene
-  std::map<std::string, ZZ::SceneData, std::less<>> m_Command;  // commands waiting for their scene
-  std::vector<Controller*> m_Stack;                          // bottom first
-  std::vector<std::string> m_IgnorePrefixList;
-  SceneTransition* m_SceneTransition = nullptr;
-  SceneManagerSupporter* m_SceneSupporter = nullptr;
-  Controller* m_CurrentSceneController = nullptr;
-  std::string m_CurrentSceneName;
-  Controller* m_LoadingController = nullptr;
-  bool m_LoadingActive = false;
-  Controller* m_TabController = nullptr;
-  bool m_TabActive = false;
-  engine::Node* m_CameraUI = nullptr;
-  engine::Color ShieldColor{0.235f, 0.235f, 0.235f, 0.5f};
-  float SceneAnimationTime = 0.283f;
-  float SceneFadeTime = 0.5f;
-  std::string ScenePrefix;
-  bool created = false;
-};
-
-ManagerState& S() {
-  static ManagerState state;
-  return state;
-}
-
-// Creates the shield and the supporter objects on first use.
-void EnsureCreated() {
-  ManagerState& s = S();
-  if (s.created) return;
-  s.created = true;
-  s.m_SceneTransition = CreateSceneTransition();
-  s.m_SceneSupporter = CreateSceneManagerSupporter();
-}
 
 // The prefixed name, unless the name is in the ignore list.
 std::string PrefixedName(const std::string& name) {
   const ManagerState& s = S();
   if (s.ScenePrefix.empty()) return name;
-  if (std::find(s.m_IgnorePrefixList.begin(), s.m_IgnorePrefixList.end(), name) != s.m_IgnorePrefixList.end()) {
+  if (std::find(s.m_IgnorePrefixList.begin(), s.m_IgnorePrefixList.end(), name) !=
+      s.m_IgnorePrefixList.end()) {
     return name;
   }
   return s.ScenePrefix + name;
-}
-
-// Files a command; a name that already has one keeps the older command (false then).
-bool AddCommand(const std::string& name, ZZ::SceneData command) {
-  auto [it, inserted] = S().m_Command.try_emplace(name, std::move(command));
-  if (!inserted) engine::Log::Error("Same key! That same key value is : {}", name);
-  return inserted;
-}
-
-// Copies of the registered controllers, so that a broadcast survives registrations it causes.
-std::vector<Controller*> RegisteredControllers() {
-  std::vector<Controller*> out;
-  out.reserve(S().m_Scenes.size());
-  for (const auto& [name, controller] : S().m_Scenes) out.push_back(controller);
-  return out;
-}
-
-// Takes a controller off screen without animation: focus lost, object off, hidden event.
-void DropSilently(Controller* controller) {
-  controller->OnFocus(false);
-  controller->GetNode()->SetActive(false);
-  controller->Supporter->OnHidden();
-}
-
-// Activates a controller with a command (store, place, OnActive, focus, depth, camera, show).
-void ActivateController(Controller* controller, const ZZ::SceneData& command) {
-  controller->SceneData = command;
-  controller->GetNode()->SetAnchoredPosition({command.Position.x, command.Position.y});
-  controller->Supporter->OnActive(command.Data);
-  controller->OnFocus(true);
-  controller->Supporter->ResortDepth(command.MinDepth);
-  if (S().m_CameraUI != nullptr) controller->Supporter->AssignCameraUI(S().m_CameraUI);
-  controller->Supporter->Show(command.HasAnimation);
-}
-
-// A SCENE replaces what was below it: every other controller is hidden but stays loaded.
-void HideOlderStack() {
-  auto& stack = S().m_Stack;
-  if (stack.size() < 2) return;
-  Controller* top = stack.back();
-  stack.pop_back();
-  while (!stack.empty()) {
-    Controller* older = stack.back();
-    stack.pop_back();
-    older->GetNode()->SetActive(false);
-    older->Supporter->OnHidden();
-  }
-  stack.push_back(top);
-}
-
-// Makes a loaded controller the fixed overlay of its kind, kept across scene changes.
-void AdoptFixedController(Controller* controller, Controller*& slot, bool wantedActive) {
-  slot = controller;
-  controller->GetNode()->SetActive(wantedActive);
-  controller->Supporter->DestroyEventSystem();
-  engine::Node* root = controller->GetNode();
-  while (root->Parent() != nullptr) root = root->Parent();
-  root->DontDestroyOnLoad();
-}
-
-// What the type of a command does once the controller is activated.
-void ApplySceneType(Controller* controller, ZZ::SceneType type) {
-  ManagerState& s = S();
-  ControllerSupporter* supporter = controller->Supporter;
-  switch (type) {
-    case ZZ::SceneType::DEFAULT:
-    case ZZ::SceneType::SCENE_CLEAR_ALL:
-      s.m_SceneTransition->FadeInScene();
-      s.m_CurrentSceneController = controller;
-      s.m_CurrentSceneName = controller->SceneName();
-      supporter->ActiveEventSystem(true);
-      break;
-    case ZZ::SceneType::SCENE: {
-      s.m_SceneTransition->FadeInScene();
-      // With no screen in charge (a clear-all still loading) there is nothing to take over, and
-      // giving up its own claim would leave the game without input.
-      if (s.m_CurrentSceneController != nullptr && s.m_CurrentSceneController != controller) {
-        supporter->DestroyEventSystem();
-        supporter->ReplaceEventSystem(s.m_CurrentSceneController);
-      } else {
-        supporter->ActiveEventSystem(true);
-      }
-      s.m_CurrentSceneController = controller;
-      s.m_CurrentSceneName = controller->SceneName();
-      HideOlderStack();
-      break;
-    }
-    case ZZ::SceneType::POPUP:
-      supporter->CreateShields();
-      supporter->DestroyEventSystem();
-      break;
-    case ZZ::SceneType::VIEW:
-    case ZZ::SceneType::VIEW_FULL_SCREEN:
-      supporter->DestroyEventSystem();
-      break;
-    case ZZ::SceneType::LOADING:
-      AdoptFixedController(controller, s.m_LoadingController, s.m_LoadingActive);
-      break;
-    case ZZ::SceneType::TAB:
-      AdoptFixedController(controller, s.m_TabController, s.m_TabActive);
-      break;
-  }
-}
-
-// Runs the waiting command of a loaded scene (or treats it as the first scene when none waits).
-void ExcuteCommand(Controller* controller) {
-  ManagerState& s = S();
-  controller->GetNode()->SetActive(true);
-  const std::string name = controller->SceneName();
-  auto it = s.m_Command.find(name);
-  if (it != s.m_Command.end()) {
-    const ZZ::SceneData command = it->second;
-    if (command.InStack) {
-      if (!s.m_Stack.empty()) s.m_Stack.back()->OnFocus(false);
-      s.m_Stack.push_back(controller);
-    }
-    ActivateController(controller, command);
-    ApplySceneType(controller, command.SceneType);
-    s.m_Command.erase(name);
-  } else {
-    s.m_Stack.push_back(controller);
-    ActivateController(controller, ZZ::SceneData{});
-    ApplySceneType(controller, ZZ::SceneType::DEFAULT);
-  }
-  for (Controller* registered : RegisteredControllers()) registered->OnAnySceneActivated(controller);
 }
 
 // Files a view or popup and runs it at once when loaded, else loads it next to the others.
@@ -203,7 +52,8 @@ void OpenOverStack(const std::string& sceneName, ZZ::SceneType type, bool hasAni
 }
 
 // Files a fixed controller's command and loads its scene, once.
-void RequestFixedController(const std::string& sceneName, Controller* existing, ZZ::SceneType type, int32_t depth) {
+void RequestFixedController(const std::string& sceneName, Controller* existing, ZZ::SceneType type,
+                            int32_t depth) {
   EnsureCreated();
   if (existing != nullptr) return;
   if (!AddCommand(sceneName, ZZ::SceneData(type, {}, nullptr, false, depth, false))) return;
@@ -232,7 +82,8 @@ void SceneManager::Scene(const std::string& sceneName, bool clearAll, std::share
   }
 }
 
-void SceneManager::View(const std::string& sceneName, bool fullScreen, bool hasAnimation, std::shared_ptr<Data> data) {
+void SceneManager::View(const std::string& sceneName, bool fullScreen, bool hasAnimation,
+                        std::shared_ptr<Data> data) {
   const auto depth = static_cast<int32_t>(10 * S().m_Stack.size());
   OpenOverStack(sceneName, fullScreen ? ZZ::SceneType::VIEW_FULL_SCREEN : ZZ::SceneType::VIEW, hasAnimation,
                 std::move(data), depth);
@@ -282,9 +133,13 @@ void SceneManager::Reset(std::shared_ptr<Data> data) {
   Scene(S().m_CurrentSceneName, true, std::move(data));
 }
 
-Controller* SceneManager::Top() { return S().m_Stack.empty() ? nullptr : S().m_Stack.back(); }
+Controller* SceneManager::Top() {
+  return S().m_Stack.empty() ? nullptr : S().m_Stack.back();
+}
 
-std::string SceneManager::CurrentSceneName() { return S().m_CurrentSceneName; }
+std::string SceneManager::CurrentSceneName() {
+  return S().m_CurrentSceneName;
+}
 
 Controller* SceneManager::Loading(bool active) {
   ManagerState& s = S();
@@ -311,15 +166,33 @@ void SceneManager::TabSceneName(const std::string& sceneName) {
   RequestFixedController(sceneName, S().m_TabController, ZZ::SceneType::TAB, 50);
 }
 
-engine::Color SceneManager::ShieldColor() { return S().ShieldColor; }
-void SceneManager::SetShieldColor(engine::Color color) { S().ShieldColor = color; }
-float SceneManager::SceneAnimationTime() { return S().SceneAnimationTime; }
-void SceneManager::SetSceneAnimationTime(float seconds) { S().SceneAnimationTime = seconds; }
-float SceneManager::SceneFadeTime() { return S().SceneFadeTime; }
-void SceneManager::SetSceneFadeTime(float seconds) { S().SceneFadeTime = seconds; }
-const std::string& SceneManager::ScenePrefix() { return S().ScenePrefix; }
-void SceneManager::SetScenePrefix(const std::string& prefix) { S().ScenePrefix = prefix; }
-void SceneManager::SetIgnorePrefixScenes(const std::vector<std::string>& names) { S().m_IgnorePrefixList = names; }
+engine::Color SceneManager::ShieldColor() {
+  return S().ShieldColor;
+}
+void SceneManager::SetShieldColor(engine::Color color) {
+  S().ShieldColor = color;
+}
+float SceneManager::SceneAnimationTime() {
+  return S().SceneAnimationTime;
+}
+void SceneManager::SetSceneAnimationTime(float seconds) {
+  S().SceneAnimationTime = seconds;
+}
+float SceneManager::SceneFadeTime() {
+  return S().SceneFadeTime;
+}
+void SceneManager::SetSceneFadeTime(float seconds) {
+  S().SceneFadeTime = seconds;
+}
+const std::string& SceneManager::ScenePrefix() {
+  return S().ScenePrefix;
+}
+void SceneManager::SetScenePrefix(const std::string& prefix) {
+  S().ScenePrefix = prefix;
+}
+void SceneManager::SetIgnorePrefixScenes(const std::vector<std::string>& names) {
+  S().m_IgnorePrefixList = names;
+}
 
 void SceneManager::SetCameraUI(engine::Node* camera) {
   if (camera != nullptr) S().m_CameraUI = camera;
@@ -371,7 +244,8 @@ void SceneManager::OnShown(Controller* controller) {
   controller->Supporter->OnShown();
   if (type == ZZ::SceneType::VIEW_FULL_SCREEN && s.m_Stack.size() >= 2) {
     auto it = std::find(s.m_Stack.begin(), s.m_Stack.end(), controller);
-    Controller* below = it != s.m_Stack.end() && it != s.m_Stack.begin() ? *(it - 1) : s.m_Stack[s.m_Stack.size() - 2];
+    Controller* below =
+        it != s.m_Stack.end() && it != s.m_Stack.begin() ? *(it - 1) : s.m_Stack[s.m_Stack.size() - 2];
     below->GetNode()->SetActive(false);
     below->Supporter->OnHidden();
   }
@@ -411,9 +285,13 @@ void SceneManager::OnFadedOut(const std::string& sceneName, bool clearAll) {
   }
 }
 
-const std::vector<Controller*>& SceneManager::Stack() { return S().m_Stack; }
+const std::vector<Controller*>& SceneManager::Stack() {
+  return S().m_Stack;
+}
 
-bool SceneManager::HasCommand(const std::string& sceneName) { return S().m_Command.contains(sceneName); }
+bool SceneManager::HasCommand(const std::string& sceneName) {
+  return S().m_Command.contains(sceneName);
+}
 
 Controller* SceneManager::Find(const std::string& sceneName) {
   auto it = S().m_Scenes.find(sceneName);
@@ -425,7 +303,9 @@ SceneTransition* SceneManager::Transition() {
   return S().m_SceneTransition;
 }
 
-Controller* SceneManager::LoadingController() { return S().m_LoadingController; }
+Controller* SceneManager::LoadingController() {
+  return S().m_LoadingController;
+}
 
 void SceneManager::Forget(Controller* controller) {
   ManagerState& s = S();

@@ -1,13 +1,13 @@
 // The scene stack: opens, covers, uncovers and closes every screen of the game by scene name.
 #pragma once
 
-#include "engine/core/Math.h"
-#include "game/app/scenes/Data.h"
-#include "game/app/scenes/SceneType.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
+#include "game/app/scenes/Data.h"
+#include "game/app/scenes/SceneType.h"
 
 namespace engine {
 class Component;
@@ -31,12 +31,14 @@ class SceneManager {
   // --- opening and closing ---
   // Opens a full screen. clearAll unloads every other screen; without it, opening the current
   // screen closes what covers it instead of reloading.
-  static void Scene(const std::string& sceneName, bool clearAll = false, std::shared_ptr<Data> data = nullptr);
+  static void Scene(const std::string& sceneName, bool clearAll = false,
+                    std::shared_ptr<Data> data = nullptr);
   // Opens a view over the stack (depth 10 x stack size); fullScreen hides the screen below.
   static void View(const std::string& sceneName, bool fullScreen = false, bool hasAnimation = true,
                    std::shared_ptr<Data> data = nullptr);
   // Opens a popup with a dark background over the stack (depth 10 x stack size + 60).
-  static void Popup(const std::string& sceneName, bool hasAnimation = true, std::shared_ptr<Data> data = nullptr);
+  static void Popup(const std::string& sceneName, bool hasAnimation = true,
+                    std::shared_ptr<Data> data = nullptr);
   // Closes the top of the stack; forceClear also unloads its scene. Returns the closed controller,
   // or none when fewer than two controllers are on the stack.
   static Controller* Close(bool hasAnimation = true, bool forceClear = false);

@@ -25,7 +25,9 @@ void SceneManagerSupporter::Update() {
   if (Controller* top = SceneManager::Top()) top->OnKeyBack();
 }
 
-void SceneManagerSupporter::OnDestroy() { SceneManager::OnFrameworkObjectDestroyed(this); }
+void SceneManagerSupporter::OnDestroy() {
+  SceneManager::OnFrameworkObjectDestroyed(this);
+}
 
 void SceneManagerSupporter::SetAudioListener(bool present) {
   audioListener_ = present;

@@ -2,9 +2,9 @@
 // delayed scene unloads.
 #pragma once
 
-#include "engine/scene/Component.h"
-
 #include <string>
+
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Scene;

@@ -1,12 +1,13 @@
 #include "game/app/scenes/SceneResources.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Ease.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/app/scenes/SceneManagerSupporter.h"
 #include "game/app/scenes/SceneTransition.h"
-#include "game/app/scenes/ShieldFader.h"
 
 namespace ZZ {
 
@@ -24,12 +25,25 @@ SceneTransition* CreateSceneTransition() {
   auto* trigger = imageNode->AddComponent<SceneTransitionEventTrigger>();
   trigger->image = imageNode;
 
-  auto* fader = root->AddComponent<ShieldFader>(&trigger->alpha);
-  fader->AddClip({"FadeIn", 1.0f, 0.0f, [trigger] { trigger->OnFadedIn(); }});
-  fader->AddClip({"FadeOut", 0.0f, 1.0f, [trigger] { trigger->OnFadedOut(); }});
+  // Two one-second clips of the shield's opacity (the speed stretches them to the fade time), on
+  // real time so that a stopped game clock never freezes a fade; in-out easing, no jolt at the ends.
+  auto* animation = root->AddComponent<engine::Animation>();
+  animation->SetUnscaledTime(true);
+  animation->AddClip({"FadeIn", 1.0f, [trigger](float t) {
+                        trigger->alpha = 1.0f - engine::Evaluate(engine::Ease::InOutSine, t);
+                      }});
+  animation->AddClip({"FadeOut", 1.0f,
+                      [trigger](float t) { trigger->alpha = engine::Evaluate(engine::Ease::InOutSine, t); }});
+  animation->SetEndCallback([trigger](const std::string& clip) {
+    if (clip == "FadeIn") {
+      trigger->OnFadedIn();
+    } else if (clip == "FadeOut") {
+      trigger->OnFadedOut();
+    }
+  });
 
   auto* transition = root->AddComponent<SceneTransition>();
-  transition->m_ShieldAnimation = fader;
+  transition->m_ShieldAnimation = animation;
   trigger->target = transition;
   root->SetActive(false);
   return transition;

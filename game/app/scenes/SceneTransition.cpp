@@ -1,9 +1,9 @@
 #include "game/app/scenes/SceneTransition.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/scene/Node.h"
 #include "game/app/scenes/SceneManager.h"
 #include "game/app/scenes/SceneUi.h"
-#include "game/app/scenes/ShieldFader.h"
 
 namespace ZZ {
 
@@ -19,7 +19,9 @@ void SceneTransitionEventTrigger::OnFadedOut() {
   if (target != nullptr) target->OnFadedOut();
 }
 
-void SceneTransition::OnDestroy() { SceneManager::OnFrameworkObjectDestroyed(this); }
+void SceneTransition::OnDestroy() {
+  SceneManager::OnFrameworkObjectDestroyed(this);
+}
 
 void SceneTransition::SetActive(bool active) {
   m_Active = active;
@@ -31,8 +33,7 @@ void SceneTransition::ShieldOn() {
   if (m_State != State::SHIELD_OFF) return;
   m_State = State::SHIELD_ON;
   SetActive(true);
-  m_ShieldAnimation->Stop();
-  m_ShieldAnimation->Sample(m_FadeOutAnimName, 0.0f);
+  poseAt(m_FadeOutAnimName, 0.0f);
 }
 
 void SceneTransition::ShieldOff() {
@@ -42,30 +43,35 @@ void SceneTransition::ShieldOff() {
 }
 
 void SceneTransition::FadeOutScene() {
-  SetActive(true);
-  m_State = State::SHIELD_FADE_OUT;
-  const float fadeTime = SceneManager::SceneFadeTime();
-  if (fadeTime <= 0.0f) {
-    // No fade: the clip would never report its end, so end it here.
-    m_ShieldAnimation->Stop();
-    m_ShieldAnimation->Sample(m_FadeOutAnimName, 1.0f);
-    OnFadedOut();
-    return;
-  }
-  m_ShieldAnimation->Play(m_FadeOutAnimName, 1.0f / fadeTime);
+  playFade(State::SHIELD_FADE_OUT, m_FadeOutAnimName, &SceneTransition::OnFadedOut);
 }
 
 void SceneTransition::FadeInScene() {
+  playFade(State::SHIELD_FADE_IN, m_FadeInAnimName, &SceneTransition::OnFadedIn);
+}
+
+void SceneTransition::playFade(State state, const std::string& clip, void (SceneTransition::*onEnd)()) {
   SetActive(true);
-  m_State = State::SHIELD_FADE_IN;
+  m_State = state;
   const float fadeTime = SceneManager::SceneFadeTime();
-  if (fadeTime <= 0.0f) {
-    m_ShieldAnimation->Stop();
-    m_ShieldAnimation->Sample(m_FadeInAnimName, 1.0f);
-    OnFadedIn();
+  engine::AnimationState* clipState = m_ShieldAnimation->State(clip);
+  if (fadeTime > 0.0f && clipState != nullptr) {
+    // A clip already fading goes on (no flash); otherwise it starts from its beginning.
+    clipState->speed = 1.0f / fadeTime;
+    m_ShieldAnimation->Play(clip);
     return;
   }
-  m_ShieldAnimation->Play(m_FadeInAnimName, 1.0f / fadeTime);
+  // No fade: the clip would never report its end, so end it here.
+  poseAt(clip, 1.0f);
+  (this->*onEnd)();
+}
+
+void SceneTransition::poseAt(const std::string& clip, float normalizedTime) {
+  m_ShieldAnimation->Stop();
+  if (engine::AnimationState* state = m_ShieldAnimation->State(clip)) {
+    state->SetNormalizedTime(normalizedTime);
+    state->Sample();
+  }
 }
 
 void SceneTransition::LoadScene(const std::string& sceneName, bool clearAll) {

@@ -2,18 +2,18 @@
 // screen change runs.
 #pragma once
 
-#include "engine/scene/Component.h"
-
 #include <string>
 
+#include "engine/scene/Component.h"
+
 namespace engine {
+class Animation;
 class Node;
-}
+}  // namespace engine
 
 namespace ZZ {
 
 class SceneTransition;
-class ShieldFader;
 
 // Sits on the shield's image: each frame it paints the image black with the opacity the clips
 // animate, and forwards the clips' end events to the transition.
@@ -35,7 +35,13 @@ class SceneTransitionEventTrigger : public engine::Component {
 class SceneTransition : public engine::Component {
  public:
   // What the shield is doing.
-  enum class State { SHIELD_OFF = 0, SHIELD_ON = 1, SHIELD_FADE_IN = 2, SHIELD_FADE_OUT = 3, SCENE_LOADING = 4 };
+  enum class State {
+    SHIELD_OFF = 0,
+    SHIELD_ON = 1,
+    SHIELD_FADE_IN = 2,
+    SHIELD_FADE_OUT = 3,
+    SCENE_LOADING = 4
+  };
 
   // Raises an invisible shield that blocks input (only when the shield is off).
   void ShieldOn();
@@ -59,13 +65,19 @@ class SceneTransition : public engine::Component {
   // Tells the manager that the shield is gone.
   void OnDestroy() override;
 
-  ShieldFader* m_ShieldAnimation = nullptr;  // plays the two opacity clips (set by the resource)
+  engine::Animation* m_ShieldAnimation = nullptr;  // the two opacity clips (set by the resource)
   std::string m_FadeInAnimName = "FadeIn";
   std::string m_FadeOutAnimName = "FadeOut";
   std::string m_SceneName;  // scene opened at the end of the fade-out
   bool m_ClearAll = false;  // whether that opening clears the stack
   bool m_Active = false;
   State m_State = State::SHIELD_OFF;
+
+ private:
+  // Shows the shield and plays a fade clip; ends it at once when the fade time is 0.
+  void playFade(State state, const std::string& clip, void (SceneTransition::*onEnd)());
+  // Stops the clips and poses one at a fraction of its length.
+  void poseAt(const std::string& clip, float normalizedTime);
 };
 
 }  // namespace ZZ

@@ -35,9 +35,13 @@ engine::EventSystem* Dispatcher() {
 
 }  // namespace
 
-int32_t SortingOrder(const engine::Canvas& canvas) { return canvas.SortingOrder(); }
+int32_t SortingOrder(const engine::Canvas& canvas) {
+  return canvas.SortingOrder();
+}
 
-void SetSortingOrder(engine::Canvas& canvas, int32_t order) { canvas.SetSortingOrder(order); }
+void SetSortingOrder(engine::Canvas& canvas, int32_t order) {
+  canvas.SetSortingOrder(order);
+}
 
 void SetImageColor(engine::Node& node, engine::Color color) {
   if (auto* graphic = node.GetComponent<engine::Graphic>()) graphic->SetColor(color);
@@ -54,9 +58,13 @@ void RefreshInput() {
   if (dispatcher->Enabled() != enabled) dispatcher->SetEnabled(enabled);
 }
 
-bool InputEnabled() { return g_dispatcher != nullptr && g_dispatcher->Enabled(); }
+bool InputEnabled() {
+  return g_dispatcher != nullptr && g_dispatcher->Enabled();
+}
 
-bool BackKeyPressedThisFrame() { return engine::Input::GetBackKeyDown(); }
+bool BackKeyPressedThisFrame() {
+  return engine::Input::GetBackKeyDown();
+}
 
 void ResetInput() {
   g_dispatcherOn = true;

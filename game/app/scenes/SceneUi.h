@@ -2,9 +2,9 @@
 // dispatcher and the back key. Kept in one place so the stack's logic stays independent of widgets.
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <cstdint>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 class Canvas;

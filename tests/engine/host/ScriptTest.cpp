@@ -1,11 +1,11 @@
-#include "engine/host/HeadlessClock.h"
-#include "engine/host/HostOptions.h"
-#include "engine/host/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
+
+#include "engine/host/HeadlessClock.h"
+#include "engine/host/HostOptions.h"
+#include "engine/host/ScriptRunner.h"
 
 namespace {
 
@@ -51,19 +51,19 @@ TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
     int line;
   };
   const Case cases[] = {
-      {"frames 1\njump 3\n", 2},               // unknown command
-      {"wait\n", 1},                           // missing argument
-      {"frames 1\n\ntap 1\n", 3},              // too few numbers
-      {"tap 1 2 3\n", 1},                      // too many numbers
-      {"tap one 2\n", 1},                      // not a number
-      {"frames 1.5\n", 1},                     // frames must be whole
-      {"wait -1\n", 1},                        // negative time
-      {"key home\n", 1},                       // only the back key exists
+      {"frames 1\njump 3\n", 2},   // unknown command
+      {"wait\n", 1},               // missing argument
+      {"frames 1\n\ntap 1\n", 3},  // too few numbers
+      {"tap 1 2 3\n", 1},          // too many numbers
+      {"tap one 2\n", 1},          // not a number
+      {"frames 1.5\n", 1},         // frames must be whole
+      {"wait -1\n", 1},            // negative time
+      {"key home\n", 1},           // only the back key exists
       {"focus maybe\n", 1},
-      {"wait-scene Home 0\n", 1},              // time-out must be positive
+      {"wait-scene Home 0\n", 1},  // time-out must be positive
       {"screenshot shot.jpg\n", 1},
       {"dump\n", 1},
-      {"# ok\nquit\nfoo\n", 3},                // lines after quit are still checked
+      {"# ok\nquit\nfoo\n", 3},  // lines after quit are still checked
   };
   for (const Case& c : cases) {
     const auto script = ParseScript(c.text);
@@ -77,8 +77,10 @@ TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
 class FakeEnvironment : public engine::ScriptEnvironment {
  public:
   void InjectPointer(Pointer phase, engine::Vec2 p) override {
-    log.push_back(std::string(phase == Pointer::Down ? "down" : phase == Pointer::Move ? "move" : "up") + " " +
-                  std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+    log.push_back(std::string(phase == Pointer::Down   ? "down"
+                              : phase == Pointer::Move ? "move"
+                                                       : "up") +
+                  " " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
   }
   void InjectBackKey() override { log.push_back("back"); }
   void SetPaused(bool paused) override { log.push_back(paused ? "pause" : "resume"); }
@@ -87,7 +89,9 @@ class FakeEnvironment : public engine::ScriptEnvironment {
     if (auto it = nodes.find(name); it != nodes.end()) return it->second;
     return std::nullopt;
   }
-  bool IsSceneOnStack(const std::string& name) override { return frame >= sceneArrivesAtFrame && name == "Home"; }
+  bool IsSceneOnStack(const std::string& name) override {
+    return frame >= sceneArrivesAtFrame && name == "Home";
+  }
   std::optional<std::string> Screenshot(const std::string& path) override {
     log.push_back("shot " + path);
     return std::nullopt;
@@ -128,16 +132,18 @@ TEST(ScriptRunner, SpendsFramesAsTheCommandsSay) {
 
   FakeEnvironment taps;
   RunAll("tap 1 2\nkey back\ntap-node Play\npause\nscreenshot a.png\n", taps);
-  const std::vector<std::string> expected = {"down 1,2", "frame", "up 1,2", "frame", "back", "frame",
-                                             "down 30,-40", "frame", "up 30,-40", "frame", "pause", "shot a.png"};
+  const std::vector<std::string> expected = {"down 1,2",  "frame", "up 1,2",      "frame",
+                                             "back",      "frame", "down 30,-40", "frame",
+                                             "up 30,-40", "frame", "pause",       "shot a.png"};
   EXPECT_EQ(taps.log, expected);
 }
 
 TEST(ScriptRunner, DragMovesInEqualStepsOneFrameApart) {
   FakeEnvironment env;
   RunAll("drag 0 0 90 -30 0.05\n", env);  // 3 frames of movement
-  const std::vector<std::string> expected = {"down 0,0", "frame", "move 30,-10", "frame", "move 60,-20", "frame",
-                                             "move 90,-30", "frame", "up 90,-30", "frame"};
+  const std::vector<std::string> expected = {"down 0,0",    "frame", "move 30,-10", "frame",
+                                             "move 60,-20", "frame", "move 90,-30", "frame",
+                                             "up 90,-30",   "frame"};
   EXPECT_EQ(env.log, expected);
 }
 
@@ -185,8 +191,8 @@ TEST(HeadlessClock, SixtyFramesAreExactlyOneSecond) {
 }
 
 TEST(HostOptions, ParsesEveryOptionAndRejectsBadValues) {
-  const char* argv[] = {"mosaro", "--headless", "--script", "s.txt", "--data-dir=/tmp/d", "--seed", "42",
-                        "--window", "720x1280", "--fixed-dt", "0.02", "--offline"};
+  const char* argv[] = {"mosaro",   "--headless", "--script",   "s.txt", "--data-dir=/tmp/d", "--seed", "42",
+                        "--window", "720x1280",   "--fixed-dt", "0.02",  "--offline"};
   const auto parsed = engine::ParseHostOptions(12, argv);
   ASSERT_TRUE(parsed.Ok()) << parsed.error;
   EXPECT_TRUE(parsed.options.headless);
@@ -205,8 +211,8 @@ TEST(HostOptions, ParsesEveryOptionAndRejectsBadValues) {
   EXPECT_DOUBLE_EQ(plain.options.HeadlessFrameSeconds(), 1.0 / 60.0);
 
   const std::vector<std::vector<const char*>> bad = {
-      {"mosaro", "--window", "540"},      {"mosaro", "--window", "0x0"}, {"mosaro", "--seed", "-3"},
-      {"mosaro", "--fixed-dt", "0"},      {"mosaro", "--fixed-dt"},      {"mosaro", "--bogus"},
+      {"mosaro", "--window", "540"},   {"mosaro", "--window", "0x0"}, {"mosaro", "--seed", "-3"},
+      {"mosaro", "--fixed-dt", "0"},   {"mosaro", "--fixed-dt"},      {"mosaro", "--bogus"},
       {"mosaro", "--script", "s.txt"},  // a script needs --headless
   };
   for (const auto& args : bad) {

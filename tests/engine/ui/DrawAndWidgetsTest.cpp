@@ -1,14 +1,15 @@
-#include "UiFixture.h"
+#include <string>
+#include <vector>
 
+#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleBurst.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -32,7 +33,7 @@ using UiDrawing = UiFixture;
 TEST_F(UiDrawing, OverlapShowsTheLaterSiblingOrTheHigherCanvas) {
   UseRenderer(108, 192);
   struct Case {
-    int redOrder;   // red is in the first canvas, blue in a later one
+    int redOrder;  // red is in the first canvas, blue in a later one
     int blueOrder;
     bool redFirstSibling;  // when both are in one canvas: is red the earlier sibling
     bool oneCanvas;
@@ -41,10 +42,9 @@ TEST_F(UiDrawing, OverlapShowsTheLaterSiblingOrTheHigherCanvas) {
   const engine::Image::Pixel red{255, 0, 0, 255};
   const engine::Image::Pixel blue{0, 0, 255, 255};
   const Case cases[] = {
-      {0, 0, true, true, blue},   // later sibling on top
-      {0, 0, false, true, red},
-      {0, 0, true, false, blue},  // equal orders: hierarchy order
-      {3, 0, true, false, red},   // higher sorting order wins
+      {0, 0, true, true, blue},                              // later sibling on top
+      {0, 0, false, true, red},  {0, 0, true, false, blue},  // equal orders: hierarchy order
+      {3, 0, true, false, red},                              // higher sorting order wins
       {0, 3, true, false, blue},
   };
   for (const Case& c : cases) {
@@ -60,8 +60,9 @@ TEST_F(UiDrawing, OverlapShowsTheLaterSiblingOrTheHigherCanvas) {
       if (!c.oneCanvas || c.redFirstSibling) Box(blueParent, "Blue", {100, 0}, {400, 400}, kBlue);
     });
     const auto got = PixelAt(*renderer, {50, 0});
-    EXPECT_EQ(got, c.expected) << c.redOrder << "/" << c.blueOrder << " one canvas " << c.oneCanvas << " red first "
-                               << c.redFirstSibling << " got " << int(got.r) << "," << int(got.b);
+    EXPECT_EQ(got, c.expected) << c.redOrder << "/" << c.blueOrder << " one canvas " << c.oneCanvas
+                               << " red first " << c.redFirstSibling << " got " << int(got.r) << ","
+                               << int(got.b);
     EXPECT_EQ(PixelAt(*renderer, {-150, 0}), red);  // only red there
   }
 }
@@ -262,6 +263,37 @@ TEST_F(UiWidgets, GridPlacesCellsFromTheStartCorner) {
   EXPECT_EQ(cells[0]->WorldRect(), (engine::Rect{65, -200, 100, 50}));
   EXPECT_EQ(cells[2]->WorldRect(), (engine::Rect{-50, -200, 100, 50}));
   EXPECT_EQ(cells[3]->WorldRect(), (engine::Rect{65, -140, 100, 50}));
+}
+
+}  // namespace
+
+namespace {
+
+using uitest::UiFixture;
+using UiEffects = UiFixture;
+
+TEST_F(UiEffects, ParticleBurstLivesItsLifetimeAndSafeAreaFollowsTheInsets) {
+  engine::ParticleBurst* burst = nullptr;
+  engine::Node* safe = nullptr;
+  Load([&](engine::Scene&, engine::Node* canvas) {
+    burst = canvas->CreateChild("Burst")->AddComponent<engine::ParticleBurst>();
+    burst->count = 12;
+    burst->minLifetime = burst->maxLifetime = 0.5f;
+    safe = canvas->CreateChild("Safe");
+    safe->AddComponent<engine::SafeArea>();
+  });
+  burst->Play();
+  EXPECT_EQ(burst->AliveCount(), 12u);
+  Frames(29);
+  EXPECT_TRUE(burst->IsPlaying());
+  Frames(2);  // half a second has passed
+  EXPECT_FALSE(burst->IsPlaying());
+
+  EXPECT_EQ(safe->WorldRect(), (engine::Rect{-540, -960, 1080, 1920}));  // desktop: no insets
+  engine::CanvasSpace::SetSafeInsets({0, 60, 0, 120});                   // pixels: bottom bar, notch
+  Frame();
+  EXPECT_EQ(safe->WorldRect(), (engine::Rect{-540, -900, 1080, 1740}));
+  engine::CanvasSpace::SetSafeInsets({});
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "UiFixture.h"
-
-#include "engine/ui/Button.h"
-#include "engine/ui/EventTrigger.h"
-
 #include <string>
 #include <vector>
+
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace {
 
@@ -18,14 +17,17 @@ struct Recorder {
   void Watch(Node* node) {
     auto* t = node->AddComponent<engine::EventTrigger>();
     const std::string name = node->Name();
-    t->onPointerDown.AddListener([this, name](engine::PointerEventData&) { calls.push_back(name + ".down"); });
+    t->onPointerDown.AddListener(
+        [this, name](engine::PointerEventData&) { calls.push_back(name + ".down"); });
     t->onPointerUp.AddListener([this, name](engine::PointerEventData&) { calls.push_back(name + ".up"); });
     t->onClick.AddListener([this, name](engine::PointerEventData&) { calls.push_back(name + ".click"); });
     t->onBeginDrag.AddListener([this, name](engine::PointerEventData&) { calls.push_back(name + ".begin"); });
     t->onDrag.AddListener([this, name](engine::PointerEventData&) { calls.push_back(name + ".drag"); });
     t->onEndDrag.AddListener([this, name](engine::PointerEventData&) { calls.push_back(name + ".end"); });
   }
-  bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+  bool Has(const std::string& call) const {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
 };
 
 using EventDispatch = UiFixture;
@@ -48,8 +50,9 @@ TEST_F(EventDispatch, TopmostTargetWinsByCanvasOrderThenHierarchy) {
       rec.Watch(Box(second, "B", {50, 0}, {200, 200}));
     });
     Tap({60, 0});
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{std::string(c.winner) + ".down", std::string(c.winner) + ".up",
-                                                   std::string(c.winner) + ".click"}))
+    EXPECT_EQ(rec.calls,
+              (std::vector<std::string>{std::string(c.winner) + ".down", std::string(c.winner) + ".up",
+                                        std::string(c.winner) + ".click"}))
         << c.firstOrder << " vs " << c.secondOrder;
     Tap({-80, 0});  // only A is there
     EXPECT_TRUE(rec.Has("A.click"));
@@ -201,9 +204,18 @@ TEST_F(EventDispatch, DestroyingThePressedNodeEndsThePressQuietly) {
 TEST_F(EventDispatch, BackKeyReachesTheNewestListenerThatTakesIt) {
   Load([](engine::Scene&, Node*) {});
   std::vector<std::string> calls;
-  const int base = engine::Input::AddBackKeyListener([&] { calls.push_back("base"); return true; });
-  const int popup = engine::Input::AddBackKeyListener([&] { calls.push_back("popup"); return true; });
-  engine::Input::AddBackKeyListener([&] { calls.push_back("observer"); return false; });
+  const int base = engine::Input::AddBackKeyListener([&] {
+    calls.push_back("base");
+    return true;
+  });
+  const int popup = engine::Input::AddBackKeyListener([&] {
+    calls.push_back("popup");
+    return true;
+  });
+  engine::Input::AddBackKeyListener([&] {
+    calls.push_back("observer");
+    return false;
+  });
   engine::Input::QueueBackKey();
   Frame();
   EXPECT_TRUE(engine::Input::GetBackKeyDown());

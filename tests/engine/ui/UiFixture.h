@@ -1,6 +1,12 @@
 // A scene of the UI under test, loaded and stepped frame by frame on the headless clock.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/core/Time.h"
 #include "engine/host/FrameRunner.h"
 #include "engine/host/HeadlessClock.h"
@@ -12,12 +18,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
 
 namespace uitest {
 
@@ -57,7 +57,8 @@ class UiFixture : public ::testing::Test {
       build(scene, canvas);
     });
     engine::SceneSystem::LoadAsync(name, engine::LoadSceneMode::Single);
-    for (int i = 0; i < 5 && (engine::SceneSystem::Get(name) == nullptr || !engine::SceneSystem::Get(name)->IsLoaded());
+    for (int i = 0;
+         i < 5 && (engine::SceneSystem::Get(name) == nullptr || !engine::SceneSystem::Get(name)->IsLoaded());
          ++i) {
       Frame();
     }

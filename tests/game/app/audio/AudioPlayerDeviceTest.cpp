@@ -1,14 +1,14 @@
 // The game's player over the engine's real audio system: every effect plays through it, and with
 // no audio device the game runs on silently.
-#include "engine/audio/AudioSystem.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "game/app/audio/AudioPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/app/audio/AudioPlayer.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // The audio player over a recording output: switches, one-shots versus restarting channels,
 // bad channel indexes and unknown ids.
-#include "game/app/audio/AudioPlayer.h"
-
-#include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/app/audio/AudioPlayer.h"
 
 namespace {
 
@@ -25,7 +24,9 @@ class RecordingChannel : public ZZ::AudioChannel {
     clip_ = clip;
     calls.push_back(name_ + ".SetClip(" + clip + ")");
   }
-  void SetVolume(float volume) override { calls.push_back(name_ + ".SetVolume(" + std::to_string(volume) + ")"); }
+  void SetVolume(float volume) override {
+    calls.push_back(name_ + ".SetVolume(" + std::to_string(volume) + ")");
+  }
   void Play() override { calls.push_back(name_ + ".Play"); }
   void Stop() override { calls.push_back(name_ + ".Stop"); }
   void Pause() override { calls.push_back(name_ + ".Pause"); }
@@ -57,11 +58,11 @@ class AudioPlayerTest : public ::testing::Test {
     engine::PlayerPrefs::DeleteAll();
   }
   static std::unique_ptr<ZZ::AudioPlayer> MakePlayer() {
-    auto player = std::make_unique<ZZ::AudioPlayer>(
-        std::make_unique<RecordingOutput>(),
-        std::vector<ZZ::AudioClipData>{{"clip_click", "sfx_button_click"},
-                                       {"clip_drop", "sfx_drop_block"},
-                                       {"clip_theme", "music_theme"}});
+    auto player =
+        std::make_unique<ZZ::AudioPlayer>(std::make_unique<RecordingOutput>(),
+                                          std::vector<ZZ::AudioClipData>{{"clip_click", "sfx_button_click"},
+                                                                         {"clip_drop", "sfx_drop_block"},
+                                                                         {"clip_theme", "music_theme"}});
     player->Init({});
     return player;
   }
@@ -104,10 +105,11 @@ TEST_F(AudioPlayerTest, OneShotsLayerAndRegularChannelsRestart) {
   player->PlayRegularSound("sfx_drop_block", 1.0f, 0);
   player->PlayRegularSound("sfx_drop_block", 0.5f, 0);
   player->PlayRegularSound("sfx_button_click", 1.0f, 0);
-  EXPECT_THAT(calls, ElementsAre("oneshot(clip_click,1.000000)", "oneshot(clip_click,1.000000)",
-                                 "ch0.SetClip(clip_drop)", "ch0.SetVolume(1.000000)", "ch0.Play",
-                                 "ch0.SetVolume(0.500000)", "ch0.Play",  // same sound: restarted, not re-given
-                                 "ch0.SetClip(clip_click)", "ch0.SetVolume(1.000000)", "ch0.Play"));
+  EXPECT_THAT(calls,
+              ElementsAre("oneshot(clip_click,1.000000)", "oneshot(clip_click,1.000000)",
+                          "ch0.SetClip(clip_drop)", "ch0.SetVolume(1.000000)", "ch0.Play",
+                          "ch0.SetVolume(0.500000)", "ch0.Play",  // same sound: restarted, not re-given
+                          "ch0.SetClip(clip_click)", "ch0.SetVolume(1.000000)", "ch0.Play"));
 }
 
 TEST_F(AudioPlayerTest, SoundOffSilencesEffectsButLeavesMusicAlone) {

@@ -1,21 +1,20 @@
 // The synthesised effects: every id the game plays exists, is short, audible without clipping, and
 // starts and ends silently (no click on a cut).
-#include "game/app/audio/GameSounds.h"
-
-#include "game/app/audio/SoundSynth.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <map>
 
+#include "game/app/audio/GameSounds.h"
+#include "game/app/audio/SoundSynth.h"
+
 namespace {
 
 TEST(GameSoundsTest, EveryEffectIsShortAndClean) {
   const std::map<std::string, double> longest = {
-      {"sfx_button_click", 0.6}, {"sfx_drop_block", 0.6},  {"sfx_clear_line", 0.6},
-      {"sfx_wrong_block", 0.6},  {"sfx_collect_diamond", 0.6}, {"sfx_best_score", 1.5},
+      {"sfx_button_click", 0.6}, {"sfx_drop_block", 0.6},           {"sfx_clear_line", 0.6},
+      {"sfx_wrong_block", 0.6},  {"sfx_collect_diamond", 0.6},      {"sfx_best_score", 1.5},
       {"sfx_game_over", 0.7},    {"sfx_game_over_high_score", 1.0},
   };
   const auto sounds = ZZ::BuildGameSounds();
@@ -27,8 +26,8 @@ TEST(GameSoundsTest, EveryEffectIsShortAndClean) {
     EXPECT_LE(seconds, longest.at(sound.id)) << sound.id;
     int peak = 0;
     for (int16_t s : sound.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    EXPECT_GT(peak, 16000) << sound.id;   // audible
-    EXPECT_LT(peak, 32767) << sound.id;   // never clipped
+    EXPECT_GT(peak, 16000) << sound.id;  // audible
+    EXPECT_LT(peak, 32767) << sound.id;  // never clipped
     EXPECT_LT(std::abs(sound.samples.front()), 2000) << sound.id;
     EXPECT_EQ(sound.samples.back(), 0) << sound.id;
   }

@@ -1,6 +1,5 @@
 // The loading overlay: requested before it arrives, its two faces, and its time-out.
 #include "SceneStackFixture.h"
-
 #include "game/app/scenes/Loading.h"
 #include "game/app/scenes/SceneUi.h"
 

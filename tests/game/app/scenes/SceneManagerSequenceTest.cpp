@@ -1,10 +1,9 @@
 // The stack's order of calls in the three everyday moves: a view opened over the home screen,
 // closed with the back key, and the whole stack replaced by the game screen.
-#include "SceneStackFixture.h"
-
-#include "game/app/scenes/SceneUi.h"
-
 #include <gmock/gmock.h>
+
+#include "SceneStackFixture.h"
+#include "game/app/scenes/SceneUi.h"
 
 namespace scenetest {
 namespace {
@@ -62,8 +61,8 @@ TEST_F(SceneStackTest, OpeningAndClosingAViewOverHome) {
   Frame();
   EXPECT_TRUE(Logged("Setting.SlideIn"));
   ASSERT_TRUE(RunUntil([] { return Logged("setting.OnShown(Setting)"); }, 10));
-  EXPECT_THAT(LogFrom("Setting.SlideIn"),
-              ElementsAre("Setting.SlideIn", "Setting.SlideInEnd", "Setting.OnShown", "setting.OnShown(Setting)"));
+  EXPECT_THAT(LogFrom("Setting.SlideIn"), ElementsAre("Setting.SlideIn", "Setting.SlideInEnd",
+                                                      "Setting.OnShown", "setting.OnShown(Setting)"));
   EXPECT_EQ(ZZ::SceneManager::Transition()->GetState(), State::SHIELD_OFF);
 
   // Back key: the top's default closes it, kept loaded.
@@ -92,12 +91,13 @@ TEST_F(SceneStackTest, ReplacingTheStackWithGameplay) {
   EXPECT_EQ(ZZ::SceneManager::Transition()->GetState(), State::SHIELD_FADE_OUT);
   Frames(20);
   EXPECT_TRUE(Log().empty());  // still fading out (0.5 s)
+  EXPECT_FALSE(ZZ::SceneUi::InputEnabled());
 
   ASSERT_TRUE(RunUntil([] { return Logged("Gameplay.OnFocus(true)"); }, 60));
-  EXPECT_THAT(Log(), ElementsAre("Setting.OnFocus(false)", "Setting.OnHidden shield", "setting.OnHidden(Setting)",
-                                 "Home.OnFocus(false)", "Home.OnHidden shield",
-                                 "Gameplay.OnAnySceneLoaded(Gameplay)", "Gameplay.OnActive(data)",
-                                 "Gameplay.OnFocus(true)"));
+  EXPECT_THAT(
+      Log(), ElementsAre("Setting.OnFocus(false)", "Setting.OnHidden shield", "setting.OnHidden(Setting)",
+                         "Home.OnFocus(false)", "Home.OnHidden shield", "Gameplay.OnAnySceneLoaded(Gameplay)",
+                         "Gameplay.OnActive(data)", "Gameplay.OnFocus(true)"));
   EXPECT_THAT(StackNames(), ElementsAre("Gameplay"));
   EXPECT_EQ(ZZ::SceneManager::Find("Home"), nullptr);
   EXPECT_EQ(engine::SceneSystem::Get("Home"), nullptr);
@@ -107,6 +107,18 @@ TEST_F(SceneStackTest, ReplacingTheStackWithGameplay) {
   ASSERT_TRUE(RunUntil([] { return Logged("gameplay.OnShown(Gameplay)"); }, 40));
   EXPECT_THAT(LogFrom("Gameplay.OnFocus(true)"),
               ElementsAre("Gameplay.OnFocus(true)", "Gameplay.OnShown", "gameplay.OnShown(Gameplay)"));
+  EXPECT_EQ(ZZ::SceneManager::Transition()->GetState(), State::SHIELD_OFF);
+  EXPECT_TRUE(ZZ::SceneUi::InputEnabled());
+}
+
+TEST_F(SceneStackTest, WithoutAFadeTimeTheSceneIsShownAsSoonAsItArrives) {
+  StartAtHome();
+  ZZ::SceneManager::SetSceneFadeTime(0.0f);
+  ZZ::SceneManager::Scene("Gameplay", true, LoggingData("gameplay"));
+  ASSERT_TRUE(RunUntil([] { return Logged("gameplay.OnShown(Gameplay)"); }, 3));
+  EXPECT_THAT(LogFrom("Gameplay.OnActive(data)"),
+              ElementsAre("Gameplay.OnActive(data)", "Gameplay.OnFocus(true)", "Gameplay.OnShown",
+                          "gameplay.OnShown(Gameplay)"));
   EXPECT_EQ(ZZ::SceneManager::Transition()->GetState(), State::SHIELD_OFF);
   EXPECT_TRUE(ZZ::SceneUi::InputEnabled());
 }

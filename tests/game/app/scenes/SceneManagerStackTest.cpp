@@ -1,11 +1,11 @@
 // Depths, covering and uncovering, reuse, the back-key rule, duplicate commands and name prefixes.
-#include "SceneStackFixture.h"
+#include <gmock/gmock.h>
 
+#include "SceneStackFixture.h"
 #include "engine/core/Log.h"
+#include "engine/host/DumpRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "game/app/scenes/SceneUi.h"
-
-#include <gmock/gmock.h>
 
 namespace scenetest {
 namespace {
@@ -64,10 +64,8 @@ TEST_F(SceneStackMovesTest, DepthsFollowTheStackSize) {
     int depth;
   };
   const Case cases[] = {
-      {{}, "Setting", ZZ::SceneType::VIEW, 10},
-      {{"Setting"}, "Pause", ZZ::SceneType::VIEW, 20},
-      {{"Setting"}, "YesNo", ZZ::SceneType::POPUP, 80},
-      {{}, "YesNo", ZZ::SceneType::POPUP, 70},
+      {{}, "Setting", ZZ::SceneType::VIEW, 10},          {{"Setting"}, "Pause", ZZ::SceneType::VIEW, 20},
+      {{"Setting"}, "YesNo", ZZ::SceneType::POPUP, 80},  {{}, "YesNo", ZZ::SceneType::POPUP, 70},
       {{}, "Shop", ZZ::SceneType::VIEW_FULL_SCREEN, 10},
   };
   for (const Case& c : cases) {
@@ -96,15 +94,17 @@ TEST_F(SceneStackMovesTest, OpeningTheCurrentSceneClosesWhatIsAboveInstead) {
   EXPECT_THAT(StackNames(), ElementsAre("Home"));
   EXPECT_EQ(ZZ::SceneManager::Transition()->GetState(), ZZ::SceneTransition::State::SHIELD_ON);
   ASSERT_TRUE(RunUntil([] { return Logged("Home.OnFocus(true)"); }));
-  EXPECT_THAT(LogFrom("Pause.SlideOut"), ElementsAre("Pause.SlideOut", "Pause.SlideOutEnd", "Pause.OnFocus(false)",
-                                                     "Pause.OnHidden", "Home.OnFocus(true)"));
+  EXPECT_THAT(LogFrom("Pause.SlideOut"),
+              ElementsAre("Pause.SlideOut", "Pause.SlideOutEnd", "Pause.OnFocus(false)", "Pause.OnHidden",
+                          "Home.OnFocus(true)"));
   EXPECT_FALSE(Logged("Home.OnAnySceneLoaded(Home)"));
 }
 
 TEST_F(SceneStackMovesTest, AFullScreenViewHidesTheScreenBelowAndReShowsItWhenClosed) {
   StartAtHome();
-  ZZ::SceneManager::Scene("Gameplay", true, std::make_shared<ZZ::Data>(
-                                                [](ZZ::Controller*) { Log().push_back("gameplay.OnShown"); }, nullptr));
+  ZZ::SceneManager::Scene(
+      "Gameplay", true,
+      std::make_shared<ZZ::Data>([](ZZ::Controller*) { Log().push_back("gameplay.OnShown"); }, nullptr));
   ASSERT_TRUE(RunUntil([] { return Logged("gameplay.OnShown"); }));
   Log().clear();
 
@@ -155,8 +155,8 @@ TEST_F(SceneStackMovesTest, ASceneHidesTheOlderStackButKeepsItLoaded) {
   ASSERT_TRUE(RunUntil([] { return Logged("Gameplay.OnShown"); }));
   EXPECT_THAT(Log(), ElementsAre("Gameplay.OnAnySceneLoaded(Gameplay)", "Home.OnAnySceneLoaded(Gameplay)",
                                  "Setting.OnAnySceneLoaded(Gameplay)", "Setting.OnFocus(false)",
-                                 "Gameplay.OnActive(none)", "Gameplay.OnFocus(true)", "Setting.OnHidden shield",
-                                 "Home.OnHidden shield", "Gameplay.OnShown"));
+                                 "Gameplay.OnActive(none)", "Gameplay.OnFocus(true)",
+                                 "Setting.OnHidden shield", "Home.OnHidden shield", "Gameplay.OnShown"));
   EXPECT_THAT(StackNames(), ElementsAre("Gameplay"));
   EXPECT_NE(ZZ::SceneManager::Find("Home"), nullptr);
   EXPECT_EQ(ZZ::SceneManager::CurrentSceneName(), "Gameplay");
@@ -251,6 +251,20 @@ TEST_F(SceneStackMovesTest, APopupGetsItsBackgroundsOnceBehindEverythingOnEachCa
   // Views get none.
   Open("Setting", ZZ::SceneType::VIEW);
   EXPECT_EQ(ZZ::SceneManager::Top()->GetNode()->Find("Shield"), nullptr);
+}
+
+TEST_F(SceneStackMovesTest, TheDumpShowsTheStackBottomFirstWithTypes) {
+  StartAtHome();
+  Open("Shop", ZZ::SceneType::VIEW_FULL_SCREEN);
+  Open("YesNo", ZZ::SceneType::POPUP);
+  const engine::SceneStackDescription dump = engine::DumpRegistry::SceneStack();
+  ASSERT_EQ(dump.scenes.size(), 3u);
+  EXPECT_EQ(dump.scenes[0].name, "Home");
+  EXPECT_EQ(dump.scenes[0].type, "DEFAULT");
+  EXPECT_EQ(dump.scenes[1].type, "VIEW_FULL_SCREEN");
+  EXPECT_EQ(dump.scenes[2].name, "YesNo");
+  EXPECT_EQ(dump.scenes[2].type, "POPUP");
+  EXPECT_EQ(dump.current, "Home");
 }
 
 TEST_F(SceneStackMovesTest, ThePrefixIsAddedExceptToIgnoredNames) {

@@ -1,10 +1,10 @@
 #include "SceneStackFixture.h"
 
+#include <algorithm>
+
 #include "engine/scene/Frame.h"
 #include "engine/ui/Input.h"
 #include "game/app/scenes/SceneUi.h"
-
-#include <algorithm>
 
 namespace scenetest {
 
@@ -23,7 +23,8 @@ std::vector<engine::Canvas*> MakeFakeCanvases(engine::Node& root, int count) {
 void ExpectCanvasOrdersFrom(ZZ::Controller& controller, int depth) {
   const auto& canvases = controller.Supporter->m_CanvasArray;
   for (size_t i = 0; i < canvases.size(); ++i) {
-    EXPECT_EQ(canvases[i]->SortingOrder(), depth + static_cast<int>(i)) << controller.SceneName() << " canvas " << i;
+    EXPECT_EQ(canvases[i]->SortingOrder(), depth + static_cast<int>(i))
+        << controller.SceneName() << " canvas " << i;
   }
 }
 
@@ -32,7 +33,9 @@ void RunEngineFrame(int64_t unscaledNowMicros) {
   engine::RunFrame(unscaledNowMicros);
 }
 
-void PressBackKey() { engine::Input::QueueBackKey(); }
+void PressBackKey() {
+  engine::Input::QueueBackKey();
+}
 
 void RegisterFakeScene(const std::string& name, FakeSceneOptions options) {
   engine::SceneSystem::Register(name, [name, options](engine::Scene& scene) {
@@ -47,7 +50,9 @@ void RegisterFakeScene(const std::string& name, FakeSceneOptions options) {
   });
 }
 
-FakeScreen* Screen(const std::string& name) { return dynamic_cast<FakeScreen*>(ZZ::SceneManager::Find(name)); }
+FakeScreen* Screen(const std::string& name) {
+  return dynamic_cast<FakeScreen*>(ZZ::SceneManager::Find(name));
+}
 
 void SceneStackTest::SetUp() {
   ZZ::SceneManager::Shutdown();

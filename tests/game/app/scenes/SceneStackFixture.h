@@ -1,22 +1,22 @@
 // Fake screens that record their events, and a fixture that steps the engine frame by frame.
 #pragma once
 
-#include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "game/app/scenes/Controller.h"
-#include "game/app/scenes/ControllerSupporter.h"
-#include "game/app/scenes/SceneAnimation.h"
-#include "game/app/scenes/SceneManager.h"
-#include "game/app/scenes/SceneTransition.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "game/app/scenes/Controller.h"
+#include "game/app/scenes/ControllerSupporter.h"
+#include "game/app/scenes/SceneAnimation.h"
+#include "game/app/scenes/SceneManager.h"
+#include "game/app/scenes/SceneTransition.h"
 
 namespace scenetest {
 
@@ -36,7 +36,9 @@ class FakeScreen : public ZZ::Controller {
     Log().push_back(name_ + ".OnActive(" + (data ? "data" : "none") + ")");
     lastData = data;
   }
-  void OnFocus(bool isFocus) override { Log().push_back(name_ + ".OnFocus(" + (isFocus ? "true" : "false") + ")"); }
+  void OnFocus(bool isFocus) override {
+    Log().push_back(name_ + ".OnFocus(" + (isFocus ? "true" : "false") + ")");
+  }
   void OnShown() override {
     Log().push_back(name_ + ".OnShown" + (ZZ::SceneManager::ActiveShield() ? " shield" : ""));
   }
