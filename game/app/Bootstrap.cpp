@@ -3,6 +3,7 @@
 #include "game/app/host/SelkanApp.h"
 #include "game/app/scenes/Loading.h"
 #include "game/screens/entrance/Entrance.h"
+#include "game/gameplay/tutorial/Tutorial.h"
 #include "game/screens/placeholders/PlaceholderScenes.h"
 
 namespace Mosaro {
@@ -13,6 +14,7 @@ void ConfigureGame(engine::BootstrapConfig& config) {
     Scenes::RegisterLoadingScene();
     Scenes::RegisterEntranceScene();
     Scenes::RegisterPlaceholderScenes();
+    Scenes::RegisterTutorialScene();  // replaces the placeholder "Tutorial"
   };
 }
 

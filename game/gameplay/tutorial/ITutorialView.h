@@ -56,8 +56,10 @@ class ITutorialView {
   // Hides every pulse marker.
   virtual void HidePulseMarkers() = 0;
 
-  // Draws a placement the board model has just made with the block of a tray slot.
-  virtual void ShowPlacement(int slot, const PlacementResult& placement) = 0;
+  // Puts the block of a tray slot (of the given type) on the board with its anchor at the position,
+  // through the board model of TutorialStepEngine::BoardForView, which raises its OnTileChanged.
+  // False when it does not fit.
+  virtual bool PutBlockAt(int slot, int type, BoardIndex at) = 0;
   // Sends a dragged block back to its slot with the drop-failed animation.
   virtual void ReturnBlockToSlot(int slot) = 0;
   // Shows the combo picture for the number of lines removed, without any bonus label.

@@ -182,14 +182,9 @@ void TutorialStepEngine::PlaceAutomatically() {
 
 void TutorialStepEngine::placeCurrentBlock(const TutorialStep& step) {
   auto& slot = _tray[static_cast<size_t>(step.BlockIndex)];
-  const BlockModel block(slot.Type);
-  int removedLines = 0;
-  // The loader has played every step on its board, so the target always takes the block; a board
-  // changed since then still must not leave the player stuck, hence the completion either way.
-  if (_board.PutBlockAt(block, step.Target.Row, step.Target.Column, removedLines)) {
-    slot.IsEmpty = true;
-    _view.ShowPlacement(step.BlockIndex, _board.LastPlacement());
-  }
+  // The loader has played every step on its board, so the target always takes the block; should it
+  // not, the step still ends rather than leave the player stuck.
+  if (_view.PutBlockAt(step.BlockIndex, slot.Type, step.Target)) slot.IsEmpty = true;
   _isSubStepCompleted = true;
 }
 

@@ -72,6 +72,8 @@ class TutorialStepEngine {
   const std::vector<TutorialData>& TutorialDatas() const { return _tutorialDatas; }
   // The board model.
   const BoardModel& Board() const { return _board; }
+  // The board model the view's board draws and places through.
+  BoardModel& BoardForView() { return _board; }
   // The tray: type and emptiness per slot.
   const std::vector<GameData::Block>& Tray() const { return _tray; }
   // Whether the tutorial has completed (finished or skipped).

@@ -29,8 +29,8 @@ struct TutorialCall {
 // Writes every call down; the automatic placement is left to the test (PlaceAutomatically).
 class RecordingTutorialWorld : public ITutorialView, public ITutorialServices {
  public:
-  void LoadBoard(const BoardModel& board, const std::vector<GameData::Block>&) override {
-    note(fmt::format("LoadBoard({})", board.CellCountOnBoard()));
+  void LoadBoard(const BoardModel& model, const std::vector<GameData::Block>&) override {
+    note(fmt::format("LoadBoard({})", model.CellCountOnBoard()));
   }
   void SetBoardAndBlocksVisible(bool visible) override { note(fmt::format("BoardVisible({})", visible)); }
   void SetSkipVisible(bool visible) override { note(fmt::format("SkipVisible({})", visible)); }
@@ -54,8 +54,11 @@ class RecordingTutorialWorld : public ITutorialView, public ITutorialServices {
     note(fmt::format("Pulse({}, {})", indexes.size(), seconds));
   }
   void HidePulseMarkers() override { note("HidePulse"); }
-  void ShowPlacement(int slot, const PlacementResult& placement) override {
-    note(fmt::format("Placed({}, {})", slot, placement.RemovedLines));
+  bool PutBlockAt(int slot, int type, BoardIndex at) override {
+    int lines = 0;
+    const bool placed = board->PutBlockAt(BlockModel(type), at.Row, at.Column, lines);
+    note(fmt::format("Placed({}, {})", slot, lines));
+    return placed;
   }
   void ReturnBlockToSlot(int slot) override { note(fmt::format("Return({})", slot)); }
   void ShowComboEffect(int lines) override { note(fmt::format("Combo({})", lines)); }
@@ -87,6 +90,8 @@ class RecordingTutorialWorld : public ITutorialView, public ITutorialServices {
 
   std::vector<TutorialCall> calls;
   bool loggedIn = false;
+  // The engine's board, which placements go through.
+  BoardModel* board = nullptr;
 
  private:
   void note(std::string what) { calls.push_back({std::move(what), engine::Time::Now()}); }
@@ -148,6 +153,7 @@ class TutorialEngineTest : public ProfileTest {
   // Builds the engine over the boards and opens and shows it, as the scene stack does.
   void Start(std::vector<TutorialData> boards) {
     tutorial = std::make_unique<TutorialStepEngine>(std::move(boards), world, world, *profile);
+    world.board = &tutorial->BoardForView();
     tutorial->OnActive();
     tutorial->OnShown();
   }
