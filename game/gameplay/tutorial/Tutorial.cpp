@@ -125,7 +125,9 @@ void Tutorial::LoadBoard(const BoardModel&, const std::vector<GameData::Block>& 
 
 void Tutorial::SetBoardAndBlocksVisible(bool visible) {
   _links.Board->GetNode()->SetActive(visible);
+  if (_links.Board->Background != nullptr) _links.Board->Background->GetNode()->SetActive(visible);
   _links.Tray->SetVisible(visible);
+  if (auto* backdrop = _links.TrayRoot->GetComponent<engine::UiImage>()) backdrop->SetEnabled(visible);
 }
 
 void Tutorial::SetSkipVisible(bool visible) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -69,7 +70,9 @@ TEST(TutorialDataTest, RefusesBoardsThatWouldLeaveThePlayerStuck) {
 }
 
 TEST(TutorialDataTest, TheShippedTutorialLoadsEveryBoardOfItsIndex) {
-  engine::Resources::SetRoot(std::getenv("MOSARO_ASSETS"));
+  const char* assets = std::getenv("MOSARO_ASSETS");
+  engine::Resources::SetRoot(assets != nullptr ? std::filesystem::path(assets)
+                                               : std::filesystem::path(MOSARO_SOURCE_DIR) / "assets");
   std::ifstream index(engine::Resources::Root() / "data/tutorial/tutorial.json");
   const auto listed = nlohmann::json::parse(index).at("Boards").size();
   const auto boards = TutorialDataLoader::LoadAll();
