@@ -6,6 +6,7 @@
 #include "game/monetization/config/RemoteConfigManager.h"
 #include "game/screens/entrance/Entrance.h"
 #include "game/gameplay/themes/ThemeListScene.h"
+#include "game/gameplay/tutorial/Tutorial.h"
 #include "game/screens/placeholders/PlaceholderScenes.h"
 
 namespace Mosaro {
@@ -22,6 +23,7 @@ void ConfigureGame(engine::BootstrapConfig& config) {
     Scenes::RegisterEntranceScene();
     Scenes::RegisterPlaceholderScenes();
     Scenes::RegisterThemeListScene();
+    Scenes::RegisterTutorialScene();  // replaces the placeholder "Tutorial"
   };
 }
 

@@ -1,0 +1,11 @@
+// The start data the game screen may be opened with.
+#pragma once
+
+// What the opener asks the game screen to consider at start-up. The entrance passes both true; the
+// home screen, the profile screen and the tutorial pass none.
+struct GameplayData {
+  // Consider asking for notification permission.
+  bool CheckNotification = false;
+  // Consider the special offer at start-up.
+  bool CheckShowHateAds = false;
+};
