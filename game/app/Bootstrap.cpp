@@ -3,6 +3,8 @@
 #include "game/app/host/SelkanApp.h"
 #include "game/app/scenes/Loading.h"
 #include "game/screens/entrance/Entrance.h"
+#include "game/screens/home/Home.h"
+#include "game/screens/popups/PopupScenes.h"
 #include "game/screens/placeholders/PlaceholderScenes.h"
 
 namespace Mosaro {
@@ -13,6 +15,8 @@ void ConfigureGame(engine::BootstrapConfig& config) {
     Scenes::RegisterLoadingScene();
     Scenes::RegisterEntranceScene();
     Scenes::RegisterPlaceholderScenes();
+    Scenes::RegisterHomeScene();
+    Scenes::Popups::RegisterGeneralPopupScenes();
   };
 }
 
