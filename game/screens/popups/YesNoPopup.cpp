@@ -25,6 +25,8 @@ constexpr int kAnswerYes = 2;
 
 void YesNoPopup::OnActive(std::shared_ptr<ZZ::Data> data) {
   ZZ::Controller::OnActive(data);
+  // A kept-loaded popup must not answer this question with the previous opener's action.
+  OnYes = nullptr;
   if (auto yesNo = std::dynamic_pointer_cast<YesNoPopupData>(data)) {
     _data = yesNo;
     _type = yesNo->PopupType;
