@@ -53,9 +53,9 @@ void fillVersionUpdate(VersionUpdatePopup& popup, CardParts& parts) {
   popup.LayerOverlay = parts.root;
   popup.PopupPanel = &card;
   popup.CloseBtn = MakeCloseButton(card);
-  MakeIcon(card, "ThemePreview", Sprite("theme_wood_preview"), {0.0f, 130.0f}, {420.0f, 420.0f});
-  MakeLabel(card, "Message", "A warm wooden board has arrived.\nIt is yours, free!", 46.0f, Palette::Text,
-            {0.0f, -170.0f}, {800.0f, 140.0f}, engine::FontId::Body);
+  MakeIcon(card, "ThemePreview", Sprite("theme_wood_preview"), {0.0f, 150.0f}, {380.0f, 380.0f});
+  MakeLabel(card, "Message", "A warm wooden board is here,\nand it is yours for free!", 44.0f, Palette::Text,
+            {0.0f, -150.0f}, {840.0f, 140.0f}, engine::FontId::Body);
   popup.OkBtn = MakeTextButton(card, "OkBtn", "Use it now", Palette::Mint, {0.0f, -330.0f}, {520.0f, 140.0f});
 }
 

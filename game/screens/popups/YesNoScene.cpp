@@ -63,6 +63,8 @@ void RegisterYesNoScene() {
     engine::Node* cards = content->CreateChild("PopupPanel");
     cards->SetSize(kCardSize);
     for (const Question& q : kQuestions) addQuestion(*popup, *cards, q);
+    // Until an opener names a question, the first one is the face of the popup.
+    for (size_t i = 1; i < popup->YesNoPannels.size(); ++i) popup->YesNoPannels[i]->SetActive(false);
     auto* animation = root->AddComponent<UI::PopupAnimation>(cards, group);
     animation->target = popup;
     popup->Animation = animation;
