@@ -3,11 +3,13 @@
 #include "game/app/host/SelkanApp.h"
 #include "game/app/scenes/Loading.h"
 #include "game/gameplay/deal/PieceDealer.h"
-#include "game/monetization/config/RemoteConfigManager.h"
-#include "game/screens/entrance/Entrance.h"
 #include "game/gameplay/themes/ThemeListScene.h"
 #include "game/gameplay/tutorial/Tutorial.h"
+#include "game/monetization/config/RemoteConfigManager.h"
+#include "game/screens/entrance/Entrance.h"
+#include "game/screens/home/Home.h"
 #include "game/screens/placeholders/PlaceholderScenes.h"
+#include "game/screens/popups/PopupScenes.h"
 
 namespace Mosaro {
 
@@ -24,6 +26,8 @@ void ConfigureGame(engine::BootstrapConfig& config) {
     Scenes::RegisterPlaceholderScenes();
     Scenes::RegisterThemeListScene();
     Scenes::RegisterTutorialScene();  // replaces the placeholder "Tutorial"
+    Scenes::RegisterHomeScene();
+    Scenes::Popups::RegisterGeneralPopupScenes();
   };
 }
 

@@ -1,0 +1,9 @@
+// Registration of the general popups.
+#pragma once
+
+namespace Scenes::Popups {
+
+// Registers "Setting", "Rating", "YesNo", "VersionUpdate" and "NoInternetConnection".
+void RegisterGeneralPopupScenes();
+
+}  // namespace Scenes::Popups
