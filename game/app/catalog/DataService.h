@@ -2,6 +2,8 @@
 // once at start from the build's resources.
 #pragma once
 
+#include "game/gameplay/GameConstants.h"
+
 #include <array>
 #include <deque>
 #include <functional>
@@ -22,13 +24,7 @@ namespace Data {
 class DataService {
  public:
   // Resource names of the theme records, in load and display order.
-  static constexpr std::array<std::string_view, 12> kThemePaths = {
-      "themes/xmas/xmas",           "themes/neon/neon",
-      "themes/wood/wood",           "themes/classic/classic",
-      "themes/dynamic/dynamic",     "themes/lively/lively",
-      "themes/moonlight/moonlight", "themes/fourthofjuly/fourthofjuly",
-      "themes/coffee/coffee",       "themes/autumn/autumn",
-      "themes/green/green",         "themes/winter/winter"};
+  static constexpr const auto& kThemePaths = GameConstants::ResourcePaths::Themes;
   // Resource names of the other records.
   static constexpr std::string_view kPackagesPath = "PackageItems";
   static constexpr std::string_view kShopConfigPath = "data/shop_config";
