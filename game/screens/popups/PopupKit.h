@@ -33,6 +33,11 @@ inline const engine::Color Sky = engine::Color::FromHex("4BA3F5");       // neut
 inline const engine::Color Off = engine::Color::FromHex("4A5178");       // switch off
 }  // namespace Palette
 
+// The contrast ratio of two opaque colours (1 to 21), as legibility guides measure it.
+float ContrastRatio(engine::Color a, engine::Color b);
+// White, or the deep ink where white would read below 4.5 : 1 on the face and the ink reads better.
+engine::Color ReadableOn(engine::Color face);
+
 // A colour a step darker, for the lower edge of a chunky face.
 engine::Color Darker(engine::Color color, float amount = 0.28f);
 
@@ -60,6 +65,8 @@ engine::Button* MakeTextButton(engine::Node& parent, const std::string& name, st
                                engine::Color textColor = engine::Color::White(), const std::string& iconSprite = "");
 // Recolours a chunky button: face and edge.
 void SetButtonColor(engine::Button& button, engine::Color color);
+// Shows or hides a chunky button's own edge and gloss (a sprite face draws its own).
+void SetButtonChrome(engine::Button& button, bool visible);
 // The face image of a chunky button (the image a theme's sprite replaces).
 engine::UiImage* ButtonFace(engine::Button& button);
 // The round close button of a card's upper-right corner.
