@@ -104,6 +104,8 @@ engine::Button* MakeTextButton(engine::Node& parent, const std::string& name, st
                                engine::Color textColor, const std::string& iconSprite) {
   engine::Button* button = MakeButton(parent, name, color, position, size, size.y * 0.5f);
   engine::Node& face = *button->GetNode();
+  // White captions that would not read on a light face take the deep ink instead.
+  if (textColor == engine::Color::White()) textColor = ReadableOn(color);
   const float textSize = size.y * 0.42f;
   if (iconSprite.empty()) {
     MakeLabel(face, "Caption", caption, textSize, textColor, {0.0f, 2.0f}, size);

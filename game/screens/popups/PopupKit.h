@@ -59,7 +59,8 @@ engine::UiImage* MakePanel(engine::Node& parent, const std::string& name, engine
 // a faint gloss, all inside the button's node; content goes on that node.
 engine::Button* MakeButton(engine::Node& parent, const std::string& name, engine::Color color, engine::Vec2 position,
                            engine::Vec2 size, float radius);
-// A chunky button with a caption in the middle (or right of an icon when one is given).
+// A chunky button with a caption in the middle (or right of an icon when one is given). A white
+// caption becomes the deep ink on faces too light for white text.
 engine::Button* MakeTextButton(engine::Node& parent, const std::string& name, std::string_view caption,
                                engine::Color color, engine::Vec2 position, engine::Vec2 size,
                                engine::Color textColor = engine::Color::White(), const std::string& iconSprite = "");
