@@ -21,6 +21,7 @@ wait 0.5
 key back
 wait 1
 key back
+frames 2
 dump $work/warned.json
 wait 1
 key back

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/app/bus/MessageBus.h"
+#include "game/app/catalog/DataService.h"
 #include "game/app/host/GameManager.h"
 #include "game/app/profile/ProfileService.h"
 #include "game/app/scenes/SceneManager.h"
@@ -20,11 +21,14 @@
 namespace Scenes {
 namespace {
 
-constexpr const char* kNeonThemeId = "theme_012";
-
 Profile::EThemeColor colourMode() {
   const Profile::ProfileService* profile = GameManager::ProfileService();
   return profile != nullptr ? profile->ThemeColor() : Profile::EThemeColor::Light;
+}
+
+bool catalogueLoaded() {
+  const Data::DataService* catalogue = GameManager::DataService();
+  return catalogue != nullptr && catalogue->IsLoaded();
 }
 
 }  // namespace
@@ -34,6 +38,8 @@ void Home::Awake() {
   engine::DumpRegistry::Register("home", [this] {
     nlohmann::json stack = nlohmann::json::array();
     for (const ZZ::Controller* controller : ZZ::SceneManager::Stack()) stack.push_back(controller->SceneName());
+    char colour[9];
+    BgColor->GetColor().ToHex(colour);
     return nlohmann::json{{"stack", stack},
                           {"coins", CoinText->Text()},
                           {"best_score", BestScoreText->Text()},
@@ -41,7 +47,10 @@ void Home::Awake() {
                           {"countdown", CountdownForTournamentTxt->Text()},
                           {"need_show_toast_exit", IsNeedShowToastExit()},
                           {"logo_taps", LogoTapCount()},
-                          {"debug_panel", DebugPanel->ActiveSelf()}};
+                          {"debug_panel", DebugPanel->ActiveSelf()},
+                          {"theme", _shownThemeId},
+                          {"night", _shownNight},
+                          {"background", nlohmann::json{{"color", colour}, {"picture", shownBackground()}}}};
   });
 }
 
@@ -73,8 +82,10 @@ void Home::OnShown() {
   if (ZMBus::MessageBus* bus = GameManager::MessageBus(); bus != nullptr && !_subscribed) {
     bus->Subscribe(ZMBus::Topic::COIN_CHANGE, this);
     bus->Subscribe(ZMBus::Topic::CHANGE_THEME, this);
+    bus->Subscribe(ZMBus::Topic::CHANGE_THEME_COLOR, this);
     _subscribed = true;
   }
+  if (!_viewFromCatalogue) StartRoutine(redrawWhenCatalogueLoads());
   UI::Later::TrackSceneName("Home_Screen");
   if (const Profile::ProfileService* profile = GameManager::ProfileService(); profile && profile->IsRemoveAds()) {
     UI::Later::HideBanner();
@@ -98,6 +109,7 @@ void Home::OnHidden() {
   if (ZMBus::MessageBus* bus = GameManager::MessageBus(); bus != nullptr && _subscribed) {
     bus->UnSubscribe(ZMBus::Topic::COIN_CHANGE, this);
     bus->UnSubscribe(ZMBus::Topic::CHANGE_THEME, this);
+    bus->UnSubscribe(ZMBus::Topic::CHANGE_THEME_COLOR, this);
   }
   _subscribed = false;
   _hasStartTimer = false;
@@ -123,7 +135,7 @@ void Home::OnKeyBack() {
 }
 
 void Home::OnEvent(const ZMBus::Event& event) {
-  if (event.Topic == ZMBus::Topic::CHANGE_THEME) updateView();
+  if (event.Topic == ZMBus::Topic::CHANGE_THEME || event.Topic == ZMBus::Topic::CHANGE_THEME_COLOR) updateView();
   if (event.Topic == ZMBus::Topic::COIN_CHANGE) updateCoin();
 }
 
@@ -143,26 +155,42 @@ void Home::updateCoin() {
 
 void Home::updateBestScore() { BestScoreText->SetText(std::to_string(HomeCloudCache::BestScore())); }
 
-void Home::updateView() {
-  const Profile::ProfileService* profile = GameManager::ProfileService();
+engine::Routine Home::redrawWhenCatalogueLoads() {
+  co_await engine::WaitUntil{[] { return catalogueLoaded(); }};
+  updateCoin();
+  updateView();
+}
+
+HomeLook Home::currentLook() const {
+  Profile::ProfileService* profile = GameManager::ProfileService();
   const std::string themeId = profile != nullptr ? profile->GetCurrentThemeId() : std::string();
-  const HomeLook look = HomeLook::ForTheme(themeId);
   const Profile::EThemeColor mode = colourMode();
+  Data::DataService* catalogue = GameManager::DataService();
+  const Data::Theme* theme = catalogueLoaded() && !themeId.empty() ? catalogue->GetThemeById(themeId) : nullptr;
+  return theme != nullptr ? HomeLook::FromTheme(*theme, mode) : HomeLook::Neutral(themeId, mode);
+}
+
+void Home::updateView() {
+  const HomeLook look = currentLook();
+  _shownThemeId = look.ThemeId;
+  _viewFromCatalogue = catalogueLoaded();
+  _shownNight = look.IsNight;
   UI::Kit::SetButtonColor(*PlayBtn, look.HomePlay);
   UI::Kit::SetButtonColor(*ShopBtn, look.HomeShop);
   UI::Kit::SetButtonColor(*LeaderboardBtn, look.HomeLeaderBoard);
   UI::Kit::SetButtonColor(*FeedbackBtn, look.HomeFeedback);
-  updateBackground(look, mode);
-  const engine::Color text = look.TextColor(mode);
+  updateBackground(look);
+  const engine::Color text = look.Text;
   SettingIcon->SetColor(text);
   BestScoreText->SetColor(text);
   BestScoreIcon->SetColor(text);
   CoinText->SetColor(text);
-  Logo->SetColor(themeId == kNeonThemeId ? engine::Color::White() : text);
+  Logo->SetColor(look.Logo);
   PlayerName->SetColor(text);
-  LogoText->SetColor(Logo->GetColor());
-  for (engine::UiImage* chip : Chips) chip->SetColor(text.WithAlpha(mode == Profile::EThemeColor::Night ? 0.1f : 0.07f));
-  for (engine::Label* caption : Captions) caption->SetColor(text.WithAlpha(0.85f));
+  LogoText->SetColor(look.Logo);
+  // The chips are a faint wash of the text colour: dark on light themes, light on night themes.
+  for (engine::UiImage* chip : Chips) chip->SetColor(text.WithAlpha(look.IsNight ? 0.12f : 0.08f));
+  for (engine::Label* caption : Captions) caption->SetColor(text);
   updateNameAndAvatar();
   if (!UI::Later::IsCloudLoggedIn()) UI::Later::CloudLogin([this] { updateNameAndAvatar(); });
   if (const Util::RemoteConfigManager* remote = Util::RemoteConfigManager::Instance()) {
@@ -170,14 +198,23 @@ void Home::updateView() {
     if (type >= 0 && type < static_cast<int>(_spriteForStarterPacks.size())) {
       if (!_spriteForStarterPacks[type].empty()) UI::Kit::ButtonFace(*StarterPackBtn)->SetSprite(_spriteForStarterPacks[type]);
     }
-    // The Christmas tournament's button picture comes from the catalogue's tournament themes,
-    // which are not part of the build yet; the button keeps its own picture.
+    updateTournamentImage(*remote);
   }
 }
 
-void Home::updateBackground(const HomeLook& look, Profile::EThemeColor mode) {
+void Home::updateTournamentImage(const Util::RemoteConfigManager& remote) {
+  Data::DataService* catalogue = GameManager::DataService();
+  const bool xmas = remote.TournamentConfig != nullptr && remote.TournamentConfig->ThemeId == "xmas";
+  if (xmas && catalogue != nullptr && catalogue->TnmThemes().size() > 1 && !catalogue->TnmThemes()[1].Currency.empty()) {
+    _imgTnm->SetSprite(catalogue->TnmThemes()[1].Currency);
+  } else {
+    _imgTnm->SetSprite(DefaultTournamentIcon);
+  }
+}
+
+void Home::updateBackground(const HomeLook& look) {
   BgColor->SetSprite("");
-  BgColor->SetColor(look.Background(mode));
+  BgColor->SetColor(look.Background);
   engine::UiImage* shown = nullptr;
   switch (look.BackgroundType) {
     case ThemeBackgroundType::Color:
@@ -197,16 +234,25 @@ void Home::updateBackground(const HomeLook& look, Profile::EThemeColor mode) {
     shown->SetColor(engine::Color::White());
     shown->SetSprite(look.SpriteBackground);
   }
-  // Button faces: the theme's sprites, or our own rounded faces (and the play icon) without them.
-  auto face = [this](engine::Button* button, const std::string& sprite) {
-    UI::Kit::ButtonFace(*button)->SetSprite(sprite.empty() ? DefaultButton : sprite);
+  // Button faces: the theme's sprites (which draw their own edge and shine), or our own rounded
+  // faces with a darker edge and a gloss (and the play icon) without them.
+  auto face = [](engine::Button* button, const std::string& sprite, const std::string& fallback) {
+    UI::Kit::ButtonFace(*button)->SetSprite(sprite.empty() ? fallback : sprite);
+    UI::Kit::SetButtonChrome(*button, sprite.empty());
   };
-  UI::Kit::ButtonFace(*PlayBtn)->SetSprite(look.SpriteHomePlay.empty() ? DefaultPlayButton : look.SpriteHomePlay);
+  face(PlayBtn, look.SpriteHomePlay, DefaultPlayButton);
   PlayIcon->GetNode()->SetActive(look.SpriteHomePlay.empty());
-  face(FeedbackBtn, look.SpriteHomeFeedback);
-  face(ShopBtn, look.SpriteHomeShop);
-  face(LeaderboardBtn, look.SpriteHomeLeaderBoard);
-  face(TournamentBtn, look.SpriteHomeTournament);
+  PlayCaption->GetNode()->SetAnchoredPosition({look.SpriteHomePlay.empty() ? 40.0f : 0.0f, 4.0f});
+  // Captions and icons stay legible on whatever colour the theme gives the buttons.
+  PlayCaption->SetColor(UI::Kit::ReadableOn(look.HomePlay));
+  PlayIcon->SetColor(UI::Kit::ReadableOn(look.HomePlay));
+  const engine::Color small[] = {look.HomeShop, look.HomeLeaderBoard, look.HomeFeedback};
+  for (size_t i = 0; i < ButtonIcons.size() && i < std::size(small); ++i) ButtonIcons[i]->SetColor(UI::Kit::ReadableOn(small[i]));
+  face(FeedbackBtn, look.SpriteHomeFeedback, DefaultButton);
+  face(ShopBtn, look.SpriteHomeShop, DefaultButton);
+  face(LeaderboardBtn, look.SpriteHomeLeaderBoard, DefaultButton);
+  // The tournament keeps its own wide face: the themes' tournament picture is a round badge with
+  // its own trophy, which a wide button would stretch out of shape.
   for (engine::UiImage* icon : ButtonIcons) {
     icon->GetNode()->SetAnchoredPosition({icon->GetNode()->Rect().anchoredPosition.x, look.HomeButtonIconY});
   }
@@ -222,6 +268,13 @@ void Home::updateBackground(const HomeLook& look, Profile::EThemeColor mode) {
   pressed(LeaderboardBtn, look.SpriteHomeLeaderBoardTouched);
   pressed(FeedbackBtn, look.SpriteHomeFeedbackTouched);
   pressed(TournamentBtn, "");
+}
+
+std::string Home::shownBackground() const {
+  for (const engine::UiImage* image : {Bg, BgOverlay, BgFull}) {
+    if (image->GetNode()->ActiveSelf()) return image->Sprite();
+  }
+  return "";
 }
 
 void Home::updateNameAndAvatar() {

@@ -2,6 +2,7 @@
 // the settings, the profile and the support pages.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "game/app/bus/Subscriber.h"
 #include "game/app/scenes/Controller.h"
@@ -18,6 +19,10 @@ class Label;
 class Node;
 class UiImage;
 }  // namespace engine
+
+namespace Util {
+class RemoteConfigManager;
+}  // namespace Util
 
 namespace Scenes {
 
@@ -39,6 +44,8 @@ class Home : public ZZ::Controller, public ZMBus::Subscriber {
   static constexpr const char* kExitToast = "Press back again to exit.";
   // The tracking name of this screen for taps.
   static constexpr const char* kTrackingScreen = "Homescreen";
+  // The tournament button's own colour (themes colour the other four), deep enough for white text.
+  static constexpr engine::Color kTournamentColor{0.78f, 0.23f, 0.2f, 1.0f};
 
   std::string SceneName() const override { return kSceneName; }
   // Adds the "home" section to the state dump (the scene stack and what the screen shows).
@@ -96,6 +103,7 @@ class Home : public ZZ::Controller, public ZMBus::Subscriber {
   engine::UiImage* BestScoreIcon = nullptr;
   engine::UiImage* Logo = nullptr;
   engine::UiImage* PlayIcon = nullptr;
+  engine::Label* PlayCaption = nullptr;  // "PLAY" (centred when the theme's face has no icon)
   engine::UiImage* CoinIcon = nullptr;
   engine::UiImage* _imgTnm = nullptr;
   engine::UiImage* PlayerAvatar = nullptr;
@@ -105,6 +113,7 @@ class Home : public ZZ::Controller, public ZMBus::Subscriber {
   std::vector<engine::UiImage*> Chips;        // the soft backdrops of the coin, name and gear chips
   std::vector<engine::Label*> Captions;       // the captions under the small buttons
   std::string DefaultHomeLogo, DefaultPlayButton, DefaultButton;
+  std::string DefaultTournamentIcon;  // the tournament button's own picture
   std::vector<std::string> _spriteForStarterPacks;
   engine::Node* DebugPanel = nullptr;
   engine::Label* DebugMessage = nullptr;
@@ -117,6 +126,9 @@ class Home : public ZZ::Controller, public ZMBus::Subscriber {
   int32_t LogoTapCount() const { return _logoTaps.Count(); }
   bool IsWaitingForOpenShop() const { return _waitingForOpenShop; }
   bool HasStartTimer() const { return _hasStartTimer; }
+  // The theme id and colour mode the view was last drawn for.
+  const std::string& ShownThemeId() const { return _shownThemeId; }
+  bool ShownNight() const { return _shownNight; }
 
  private:
   void connectButtons();
@@ -124,7 +136,13 @@ class Home : public ZZ::Controller, public ZMBus::Subscriber {
   void updateCoin();
   void updateBestScore();
   void updateView();
-  void updateBackground(const HomeLook& look, Profile::EThemeColor mode);
+  // The look of the current theme and colour mode (the neutral look without a catalogue).
+  HomeLook currentLook() const;
+  void updateBackground(const HomeLook& look);
+  // The tournament button's picture: the Christmas currency for a Christmas tournament.
+  void updateTournamentImage(const Util::RemoteConfigManager& remote);
+  // The picture of the background layer on show ("" for the plain colour), for the state dump.
+  std::string shownBackground() const;
   void updateNameAndAvatar();
   void updateCountdown();
   void openLeaderboard(bool isOpenTnm);
@@ -135,7 +153,9 @@ class Home : public ZZ::Controller, public ZMBus::Subscriber {
   void startClassicGame();
   engine::Routine freeCoinsOffer();
   engine::Routine specialOfferAfterAds();
-  engine::Routine startServices();
+  // Redraws the coins and the view once the catalogue has loaded (a run started on this screen
+  // brings the services up while it is already shown).
+  engine::Routine redrawWhenCatalogueLoads();
 
   std::shared_ptr<HomeData> _data;
   HomeRules::ExitConfirmation _exit;  // _isNeedShowToastExit and its 2 s wait
@@ -144,6 +164,9 @@ class Home : public ZZ::Controller, public ZMBus::Subscriber {
   bool _hasStartTimer = false;
   bool _waitingForOpenShop = false;
   bool _subscribed = false;
+  std::string _shownThemeId;  // the theme and mode the view was last drawn for (state dump, tests)
+  bool _shownNight = false;
+  bool _viewFromCatalogue = false;  // the view was drawn from the loaded catalogue
 };
 
 // Registers the builder of the scene "Home".

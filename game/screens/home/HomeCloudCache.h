@@ -15,7 +15,8 @@ std::string AvatarId();
 std::string PlayFabId();
 // The cached leaderboard best score (scrambled "pf_playfab_best_score_encrypt", 0 by default).
 int BestScore();
-// The sprite of an avatar id (the default avatar for ids whose picture is not in the build).
+// The sprite of an avatar id: the VIP pictures for "avatar13" to "avatar19", our own pictures for
+// the others, and the default avatar for ids whose picture is not in the build.
 std::string AvatarSprite(const std::string& avatarId);
 
 }  // namespace Scenes::HomeCloudCache

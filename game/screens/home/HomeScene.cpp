@@ -104,15 +104,16 @@ void buildCentre(Home& home, engine::Node& safe) {
   home.DefaultButton = "";
   home.PlayBtn = MakeButton(*centre, "PlayBtn", Palette::Mint, {0.0f, -170.0f}, {720.0f, 230.0f}, 115.0f);
   home.PlayIcon = MakeIcon(*home.PlayBtn->GetNode(), "PlayIcon", Sprite("icon_play"), {-180.0f, 0.0f}, {110.0f, 110.0f});
-  MakeLabel(*home.PlayBtn->GetNode(), "Caption", "PLAY", 108.0f, engine::Color::White(), {40.0f, 4.0f},
-            {400.0f, 200.0f});
+  home.PlayCaption = MakeLabel(*home.PlayBtn->GetNode(), "Caption", "PLAY", 108.0f, engine::Color::White(),
+                               {40.0f, 4.0f}, {400.0f, 200.0f});
 
   home.TournamentBtn =
-      MakeButton(*centre, "TournamentBtn", engine::Color::FromHex("F0655A"), {0.0f, -420.0f}, {720.0f, 150.0f}, 75.0f);
-  home._imgTnm = MakeIcon(*home.TournamentBtn->GetNode(), "TournamentIcon", Sprite("trophy"), {-270.0f, 0.0f},
+      MakeButton(*centre, "TournamentBtn", Home::kTournamentColor, {0.0f, -420.0f}, {720.0f, 150.0f}, 75.0f);
+  home.DefaultTournamentIcon = Sprite("trophy");
+  home._imgTnm = MakeIcon(*home.TournamentBtn->GetNode(), "TournamentIcon", home.DefaultTournamentIcon, {-270.0f, 0.0f},
                           {96.0f, 96.0f});
-  MakeLabel(*home.TournamentBtn->GetNode(), "Caption", "TOURNAMENT", 60.0f, engine::Color::White(), {40.0f, 2.0f},
-            {520.0f, 140.0f});
+  MakeLabel(*home.TournamentBtn->GetNode(), "Caption", "TOURNAMENT", 60.0f, ReadableOn(Home::kTournamentColor),
+            {40.0f, 2.0f}, {520.0f, 140.0f});
   home.CountdownForTournamentTxt =
       MakeLabel(*centre, "CountdownForTournamentTxt", "", 38.0f, Palette::Muted, {0.0f, -545.0f}, {720.0f, 60.0f},
                 engine::FontId::Body);

@@ -2,7 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/DumpRegistry.h"
+#include "engine/host/HostOptions.h"
+#include "game/app/native/NativeHelper.h"
+#include "game/app/util/ClipboardExtension.h"
 #include "game/screens/popups/Toast.h"
+#include "platform/device/UrlOpener.h"
 
 namespace UI::Device {
 namespace {
@@ -20,22 +24,31 @@ void registerDump() {
 
 }  // namespace
 
-void ShowToast(std::string_view message) { Toast::Show(message); }
+void ShowToast(std::string_view message) {
+  Toast::Install();
+  Util::NativeHelper::ShowToast(message);
+}
 
 void CopyToClipboard(std::string_view text) {
   registerDump();
   g_clipboard = std::string(text);
-  engine::Log::Info("Clipboard: {}", g_clipboard);
+  ClipboardExtension::CopyToClipboard(text);
 }
 
 void OpenURL(std::string_view url) {
   registerDump();
   g_urls.emplace_back(url);
-  engine::Log::Info("Open URL: {}", url);
+  // A headless run (scripts) must not start the desktop's browser or store: the record is what it
+  // checks. Links of other schemes are refused (and logged) by the opener.
+  if (engine::CurrentHostOptions().headless && platform::device::UrlOpener::IsAllowed(url)) {
+    engine::Log::Info("Open URL {} (not opened in a headless run)", url);
+    return;
+  }
+  platform::device::UrlOpener::Open(url);
 }
 
-void ShowMessage(std::string_view title, std::string_view, std::string_view) {
-  engine::Log::Info("Native message \"{}\" is not shown on this platform", title);
+void ShowMessage(std::string_view title, std::string_view message, std::string_view button) {
+  Util::NativeHelper::ShowMessage(title, message, button);
 }
 
 const std::string& Clipboard() { return g_clipboard; }

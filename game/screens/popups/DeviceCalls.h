@@ -1,7 +1,7 @@
 // The device services the screens use (toast, clipboard, opening a store page or link, a native
-// message box). The phone's native helpers are not part of the build yet: the toast is our own
-// overlay, and the other calls are recorded (and logged) so that tests and the state dump can see
-// them, but reach no system service.
+// message box), reached through the game's native helpers and the device stand-ins. Each call is
+// also recorded, so that tests and the "device" section of the state dump can check it in runs
+// where the system service itself does nothing visible (headless, no clipboard, no browser).
 #pragma once
 
 #include <string>
@@ -10,11 +10,12 @@
 
 namespace UI::Device {
 
-// Shows a native-style toast.
+// Shows a toast through the native helpers; the toast overlay draws it.
 void ShowToast(std::string_view message);
 // Puts a text on the system clipboard.
 void CopyToClipboard(std::string_view text);
-// Opens an address (a store page "market://details?id=..." or a web link).
+// Opens an address (a store page "market://details?id=..." or a web link). Only http, https and
+// market links are opened; headless runs record the address and open nothing.
 void OpenURL(std::string_view url);
 // Shows a native message box; nothing is shown on this platform.
 void ShowMessage(std::string_view title, std::string_view message, std::string_view button);

@@ -6,9 +6,33 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace UI::Kit {
+
+namespace {
+
+// Relative luminance of an sRGB colour.
+float luminance(engine::Color c) {
+  auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+}  // namespace
+
+float ContrastRatio(engine::Color a, engine::Color b) {
+  const float la = luminance(a);
+  const float lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+engine::Color ReadableOn(engine::Color face) {
+  const float white = ContrastRatio(engine::Color::White(), face);
+  if (white >= 4.5f) return engine::Color::White();
+  return ContrastRatio(Palette::Ink, face) > white ? Palette::Ink : engine::Color::White();
+}
 
 engine::Color Darker(engine::Color color, float amount) {
   return {color.r * (1.0f - amount), color.g * (1.0f - amount), color.b * (1.0f - amount), color.a};
@@ -80,6 +104,8 @@ engine::Button* MakeTextButton(engine::Node& parent, const std::string& name, st
                                engine::Color textColor, const std::string& iconSprite) {
   engine::Button* button = MakeButton(parent, name, color, position, size, size.y * 0.5f);
   engine::Node& face = *button->GetNode();
+  // White captions that would not read on a light face take the deep ink instead.
+  if (textColor == engine::Color::White()) textColor = ReadableOn(color);
   const float textSize = size.y * 0.42f;
   if (iconSprite.empty()) {
     MakeLabel(face, "Caption", caption, textSize, textColor, {0.0f, 2.0f}, size);
@@ -100,6 +126,12 @@ void SetButtonColor(engine::Button& button, engine::Color color) {
   };
   paint("Face", color);
   paint("Edge", Darker(color));
+}
+
+void SetButtonChrome(engine::Button& button, bool visible) {
+  for (const char* part : {"Edge", "Gloss"}) {
+    if (engine::Node* child = button.GetNode()->Find(part)) child->SetActive(visible);
+  }
 }
 
 engine::UiImage* ButtonFace(engine::Button& button) {

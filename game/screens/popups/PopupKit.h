@@ -33,6 +33,11 @@ inline const engine::Color Sky = engine::Color::FromHex("4BA3F5");       // neut
 inline const engine::Color Off = engine::Color::FromHex("4A5178");       // switch off
 }  // namespace Palette
 
+// The contrast ratio of two opaque colours (1 to 21), as legibility guides measure it.
+float ContrastRatio(engine::Color a, engine::Color b);
+// White, or the deep ink where white would read below 4.5 : 1 on the face and the ink reads better.
+engine::Color ReadableOn(engine::Color face);
+
 // A colour a step darker, for the lower edge of a chunky face.
 engine::Color Darker(engine::Color color, float amount = 0.28f);
 
@@ -54,12 +59,15 @@ engine::UiImage* MakePanel(engine::Node& parent, const std::string& name, engine
 // a faint gloss, all inside the button's node; content goes on that node.
 engine::Button* MakeButton(engine::Node& parent, const std::string& name, engine::Color color, engine::Vec2 position,
                            engine::Vec2 size, float radius);
-// A chunky button with a caption in the middle (or right of an icon when one is given).
+// A chunky button with a caption in the middle (or right of an icon when one is given). A white
+// caption becomes the deep ink on faces too light for white text.
 engine::Button* MakeTextButton(engine::Node& parent, const std::string& name, std::string_view caption,
                                engine::Color color, engine::Vec2 position, engine::Vec2 size,
                                engine::Color textColor = engine::Color::White(), const std::string& iconSprite = "");
 // Recolours a chunky button: face and edge.
 void SetButtonColor(engine::Button& button, engine::Color color);
+// Shows or hides a chunky button's own edge and gloss (a sprite face draws its own).
+void SetButtonChrome(engine::Button& button, bool visible);
 // The face image of a chunky button (the image a theme's sprite replaces).
 engine::UiImage* ButtonFace(engine::Button& button);
 // The round close button of a card's upper-right corner.

@@ -3,7 +3,8 @@
 
 namespace Scenes::Popups {
 
-// Registers "Setting", "Rating", "YesNo", "VersionUpdate" and "NoInternetConnection".
+// Registers "Setting", "Rating", "YesNo", "VersionUpdate" and "NoInternetConnection", and puts up
+// the toast overlay.
 void RegisterGeneralPopupScenes();
 
 }  // namespace Scenes::Popups

@@ -1,7 +1,6 @@
 #include "game/screens/popups/Toast.h"
 
 #include "engine/anim/Tween.h"
-#include "engine/core/Log.h"
 #include "engine/host/DumpRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -10,8 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/screens/popups/PopupKit.h"
+#include "platform/device/Toast.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace UI {
 namespace {
@@ -25,7 +26,11 @@ int g_count = 0;
 // Marks the overlay; forgets it when the engine destroys it (shutdown, tests).
 class ToastOverlay : public engine::Component {
  public:
+  // Draws the next waiting toast, if any.
+  void Update() override;
   void OnDestroy() override;
+  // Shows one toast, replacing the one on screen.
+  void Present(const platform::device::Toast& toast);
   engine::Node* pill = nullptr;
   engine::UiImage* background = nullptr;
   engine::Label* label = nullptr;
@@ -66,28 +71,32 @@ ToastOverlay* overlay() {
   return self;
 }
 
-}  // namespace
+void ToastOverlay::Update() {
+  if (std::optional<platform::device::Toast> next = platform::device::ToastService::TakeNext()) Present(*next);
+}
 
-void Toast::Show(std::string_view message) {
-  g_last = std::string(message);
+void ToastOverlay::Present(const platform::device::Toast& toast) {
+  g_last = toast.text;
   ++g_count;
-  engine::Log::Info("Toast: {}", g_last);
-  ToastOverlay* o = overlay();
-  o->label->SetText(message);
+  label->SetText(toast.text);
   // The pill hugs its text.
-  o->pill->SetSize({std::clamp(o->label->PreferredWidth() + 110.0f, 320.0f, 1000.0f), 120.0f});
-  engine::Tweens::KillAll(o->pill);
-  engine::CanvasGroup* group = o->group;
-  auto getAlpha = [group] { return group->Alpha(); };
-  auto setAlpha = [group](float a) { group->SetAlpha(a); };
-  o->pill->SetLocalScale({0.9f, 0.9f});
-  engine::Tweens::NewSequence(o->pill)
-      .Append(engine::Tweens::To(o->pill, getAlpha, setAlpha, 1.0f, 0.18f).SetEase(engine::Ease::OutQuad))
-      .Join(engine::Tweens::Scale(o->pill, 1.0f, 0.22f).SetEase(engine::Ease::OutBack))
-      .AppendInterval(kHoldSeconds)
-      .Append(engine::Tweens::To(o->pill, getAlpha, setAlpha, 0.0f, 0.3f).SetEase(engine::Ease::InQuad))
+  pill->SetSize({std::clamp(label->PreferredWidth() + 110.0f, 320.0f, 1000.0f), 120.0f});
+  engine::Tweens::KillAll(pill);
+  engine::CanvasGroup* fade = group;
+  auto getAlpha = [fade] { return fade->Alpha(); };
+  auto setAlpha = [fade](float a) { fade->SetAlpha(a); };
+  pill->SetLocalScale({0.9f, 0.9f});
+  engine::Tweens::NewSequence(pill)
+      .Append(engine::Tweens::To(pill, getAlpha, setAlpha, 1.0f, 0.18f).SetEase(engine::Ease::OutQuad))
+      .Join(engine::Tweens::Scale(pill, 1.0f, 0.22f).SetEase(engine::Ease::OutBack))
+      .AppendInterval(std::max(0.5f, toast.durationSeconds))
+      .Append(engine::Tweens::To(pill, getAlpha, setAlpha, 0.0f, 0.3f).SetEase(engine::Ease::InQuad))
       .SetUpdate(true);
 }
+
+}  // namespace
+
+void Toast::Install() { overlay(); }
 
 const std::string& Toast::LastMessage() { return g_last; }
 
@@ -98,6 +107,7 @@ bool Toast::IsVisible() { return g_overlay != nullptr && g_overlay->group->Alpha
 void Toast::ResetForTests() {
   g_last.clear();
   g_count = 0;
+  platform::device::ToastService::Clear();
 }
 
 }  // namespace UI

@@ -6,21 +6,20 @@
 
 namespace UI {
 
-// The toast overlay: one pill above every screen (it blocks no touch). A new message replaces the
-// one showing. The overlay object is made on first use and kept across scene changes.
+// The toast overlay: one pill above every screen (it blocks no touch) that draws the device's toast
+// queue (platform::device::ToastService, fed by Util::NativeHelper::ShowToast from anywhere). Each
+// frame it takes at most one waiting toast; a new one replaces the one showing. The overlay object
+// is kept across scene changes.
 class Toast {
  public:
-  // Seconds a message stays fully visible (between its fade in and fade out).
-  static constexpr float kHoldSeconds = 2.0f;
-
-  // Shows a message.
-  static void Show(std::string_view message);
-  // The last message shown ("" before any) and how many were shown in this run.
+  // Makes the overlay (once; again after the engine's scenes were torn down).
+  static void Install();
+  // The last message drawn ("" before any) and how many were drawn in this run.
   static const std::string& LastMessage();
   static int ShownCount();
   // Whether a message is on screen now.
   static bool IsVisible();
-  // Forgets the counters (tests); the overlay itself goes with the engine's scenes.
+  // Forgets the counters and the waiting toasts (tests); the overlay itself goes with the engine's scenes.
   static void ResetForTests();
 };
 

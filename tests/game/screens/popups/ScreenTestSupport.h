@@ -10,6 +10,7 @@
 #include "game/screens/popups/DeviceCalls.h"
 #include "game/screens/popups/PopupScenes.h"
 #include "game/screens/popups/Toast.h"
+#include "platform/device/UrlOpener.h"
 
 namespace screentest {
 
@@ -22,7 +23,18 @@ class ScreenTest : public scenetest::SceneStackTest {
     UI::Toast::ResetForTests();
     UI::Device::ResetForTests();
     engine::Application::ResetQuit();
+    // Links reach the device's opener, which records them here instead of starting a browser.
+    platform::device::UrlOpener::SetOpener([this](const char* url) {
+      systemOpened.emplace_back(url);
+      return true;
+    });
   }
+  void TearDown() override {
+    platform::device::UrlOpener::SetOpener(nullptr);
+    scenetest::SceneStackTest::TearDown();
+  }
+
+  std::vector<std::string> systemOpened;  // links handed to the system's opener
 
   // Starts at the real home screen and runs until its shown event.
   void StartAtRealHome() {
