@@ -83,6 +83,10 @@ int DragableBlockController::SlotOf(const BlockComponent* block) const {
   return -1;
 }
 
+engine::Vec2 DragableBlockController::SlotWorldPosition(int slot) const {
+  return _dragableRoots[static_cast<size_t>(slot)]->WorldPosition();
+}
+
 engine::Vec2 DragableBlockController::SlotPosition(int slot) const {
   return _dragableRoots[static_cast<size_t>(slot)]->LocalPosition();
 }

@@ -69,6 +69,8 @@ class DragableBlockController : public engine::Component {
   BlockComponent* BlockAt(int slot) const { return _dragableBlocks[static_cast<size_t>(slot)]; }
   // The slot of a block view, -1 when none.
   int SlotOf(const BlockComponent* block) const;
+  // A slot's centre in canvas units.
+  engine::Vec2 SlotWorldPosition(int slot) const;
   // The slot positions in the content space.
   engine::Vec2 SlotPosition(int slot) const;
   // The price label 0.25 s after the button is connected.

@@ -150,10 +150,9 @@ void TileController::putCell(BlockCellComponent* cell, int row, int col) {
   cell->OnPutIntoGrid(_look);
 }
 
-bool TileController::PutBlockAt(BlockComponent* block, int row, int col, int& removedLines) {
-  removedLines = 0;
-  if (!_model->PutBlockAt(block->Model, row, col, removedLines)) return false;
+void TileController::ShowPlacement(BlockComponent* block) {
   const PlacementResult& result = _model->LastPlacement();
+  if (!result.Placed) return;
   // The block's cells in matrix order are the placed cells in the same order.
   size_t placed = 0;
   for (int i = 0; i < 5 && placed < result.PlacedCells.size(); ++i) {
@@ -180,7 +179,6 @@ bool TileController::PutBlockAt(BlockComponent* block, int row, int col, int& re
       _cellPool->Release(cell->GetNode());
     });
   }
-  return true;
 }
 
 engine::Vec2 TileController::PointAtIndex(int row, int col) const {

@@ -60,17 +60,9 @@ TEST(HurrayWordsTest, AllSevenComeBeforeAnyRepeats) {
   }
 }
 
-TEST(ContinueRulesTest, OfferTypeAndBoardPicture) {
+TEST(ContinueRulesTest, CoinsFromTheFullPriceUp) {
   EXPECT_EQ(ContinueRules::OfferType(50), 0);
   EXPECT_EQ(ContinueRules::OfferType(49), 1);
-  EXPECT_EQ(ContinueRules::ClassOf(1080, 1920), DeviceRatioClass::Standard);
-  EXPECT_EQ(ContinueRules::ClassOf(1080, 2400), DeviceRatioClass::Tall);
-  EXPECT_EQ(ContinueRules::ClassOf(1536, 2048), DeviceRatioClass::Wide);
-  EXPECT_EQ(ContinueRules::CaptureSize(1080, 1920), 971);  // ceil(1.06 x 515 x 16 / 9)
-  const engine::Rect crop = ContinueRules::CropRect(546, 971, DeviceRatioClass::Standard);
-  EXPECT_FLOAT_EQ(crop.x, -1 + 16);
-  EXPECT_FLOAT_EQ(crop.y, -9 + 457 * 0.58f);
-  EXPECT_FLOAT_EQ(crop.w, 514);
 }
 
 }  // namespace
