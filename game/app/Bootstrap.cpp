@@ -3,6 +3,7 @@
 #include "game/app/host/SelkanApp.h"
 #include "game/app/scenes/Loading.h"
 #include "game/screens/entrance/Entrance.h"
+#include "game/gameplay/session/Gameplay.h"
 #include "game/screens/placeholders/PlaceholderScenes.h"
 
 namespace Mosaro {
@@ -13,6 +14,8 @@ void ConfigureGame(engine::BootstrapConfig& config) {
     Scenes::RegisterLoadingScene();
     Scenes::RegisterEntranceScene();
     Scenes::RegisterPlaceholderScenes();
+    // The real game screen takes the name of its placeholder.
+    Scenes::RegisterGameplayScene();
   };
 }
 
