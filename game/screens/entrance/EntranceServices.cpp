@@ -77,8 +77,10 @@ std::string EntranceServices::RunningVersion() { return engine::Application::Ver
 
 void EntranceServices::ShowLoading(bool show) { ZZ::SceneManager::Loading(show); }
 
-void EntranceServices::OpenFirstScreen(FirstScreen screen, std::function<void()> onShown) {
-  auto shown = [onShown = std::move(onShown)](ZZ::Controller*) { onShown(); };
+void EntranceServices::OpenFirstScreen(FirstScreen screen, std::function<void()> /*onShown*/) {
+  // The entrance (and these services with it) is unloaded before the first screen shows, so the
+  // shown callback must not call back into them: it hides the loading overlay itself.
+  auto shown = [](ZZ::Controller*) { ZZ::SceneManager::Loading(false); };
   if (screen == FirstScreen::Gameplay) {
     auto data = std::make_shared<GameplayData>(shown, nullptr);
     data->CheckNotification = true;
