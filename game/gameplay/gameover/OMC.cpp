@@ -31,8 +31,8 @@ void OMC::OnActive(std::shared_ptr<ZZ::Data> data) {
 void OMC::buildBoardPicture() {
   // The final board, drawn from the board itself so the picture is sharp at any size.
   while (_screenshot->ChildCount() > 0) _screenshot->Child(0)->Detach();
-  UiBuild::Image(_screenshot, "Frame", "sprites/gameplay/board.svg", {PictureSide + 22, PictureSide + 22}, {0, 0},
-                 _data->Look.GridColor().Lerp(engine::Color::Black(), 0.35f));
+  UiBuild::Image(_screenshot, "Frame", "sprites/boards/board_panel.svg", {PictureSide + 22, PictureSide + 22}, {0, 0},
+                 _data->Look.BackgroundColor());
   const BoardLook& look = _data->Look;
   for (int row = 0; row < 10; ++row) {
     for (int col = 0; col < 10; ++col) {

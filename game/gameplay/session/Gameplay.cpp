@@ -81,7 +81,7 @@ bool Gameplay::openIfRegistered(const std::string& scene, std::shared_ptr<ZZ::Da
 
 void Gameplay::OnActive(std::shared_ptr<ZZ::Data> data) {
   ZZ::Controller::OnActive(data);
-  _data = std::dynamic_pointer_cast<GameplayStartData>(data);
+  _data = std::dynamic_pointer_cast<GameplayData>(data);
   _profile = GameManager::ProfileService();
   _bus = GameManager::MessageBus();
   _gameData = GameManager::GameDataService();

@@ -42,8 +42,6 @@ class MessageBus;
 
 namespace Scenes {
 
-// The start data as the scene stack hands it over.
-class GameplayStartData : public ZZ::Data, public GameplayData {};
 
 // The controller of the scene "Gameplay". The session holds the game; the views show it.
 class Gameplay : public ZZ::Controller {
@@ -176,7 +174,7 @@ class Gameplay : public ZZ::Controller {
   // Opens a popup scene when it exists; false when it does not (its Part is not built yet).
   static bool openIfRegistered(const std::string& scene, std::shared_ptr<ZZ::Data> data, bool popup = true);
 
-  std::shared_ptr<GameplayStartData> _data;
+  std::shared_ptr<GameplayData> _data;
   std::unique_ptr<IWallet> _wallet;
   std::unique_ptr<IGameCloud> _cloud;
   std::unique_ptr<GameSession> _session;

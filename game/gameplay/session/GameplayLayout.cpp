@@ -167,7 +167,7 @@ void buildGameplay(engine::Scene& scene) {
   engine::Node* holder = UiBuild::Child(root, "PoolHolder", {0, 0});
   holder->SetActive(false);
 
-  engine::UiImage* frame = UiBuild::Image(content, "BoardFrame", "sprites/gameplay/board.svg", {1010, 1010}, {0, BoardY});
+  engine::UiImage* frame = UiBuild::Image(content, "BoardFrame", "sprites/boards/board_panel.svg", {1010, 1010}, {0, BoardY});
   engine::Node* boardNode = UiBuild::Child(content, "Board", {970, 970}, {0, BoardY});
   ui.Tiles = boardNode->AddComponent<TileController>();
   ui.Tiles->Background = background;

@@ -108,8 +108,8 @@ void TileController::applyBoardTheme() {
   if (BackgroundFull != nullptr && type == 3) BackgroundFull->SetSprite(picture);
   if (CustomBoard != nullptr) {
     const bool custom = theme != nullptr && theme->Background.EnableCustomBoard;
-    CustomBoard->SetSprite(custom ? theme->Background.SpriteCustomBoard : "sprites/gameplay/board.svg");
-    CustomBoard->SetColor(custom ? engine::Color::White() : _look.GridColor().Lerp(engine::Color::Black(), 0.35f));
+    CustomBoard->SetSprite(custom ? theme->Background.SpriteCustomBoard : "sprites/boards/board_panel.svg");
+    CustomBoard->SetColor(engine::Color::White());
   }
 }
 
