@@ -92,7 +92,8 @@ class Game:
         open(script_path, "w").write("\n".join(script) + "\n")
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
                    MOSARO_ASSETS=os.path.join(self.source_dir, "assets"))
-        result = subprocess.run([self.mosaro, "--headless", "--offline", "--seed", "11", "--data-dir", self.data,
+        prefix = os.environ.get("GAMEPLAY_E2E_WRAP", "").split()
+        result = subprocess.run(prefix + [self.mosaro, "--headless", "--offline", "--seed", "11", "--data-dir", self.data,
                                  "--script", script_path], env=env, capture_output=True, text=True, timeout=300)
         if expect_ok and result.returncode != 0:
             fail("game run %d failed (%d): %s %s" % (self.runs, result.returncode, result.stdout[-2000:],

@@ -12,19 +12,16 @@ constexpr float RemoveDuration = 0.2f;
 engine::Node* BlockCellComponent::Create(engine::Node* parent) {
   engine::Node* node = parent->CreateChild("Cell");
   node->SetSize({Size, Size});
-  node->AddComponent<BlockCellComponent>();
-  return node;
-}
-
-void BlockCellComponent::Awake() {
-  engine::Node* node = GetNode();
-  Background = node->AddComponent<engine::UiImage>(BoardLook::DefaultCellSprite);
-  Background->SetRaycastTarget(false);
+  // Built here rather than in Awake: a cell made under an inactive parent is used before it wakes.
+  auto* cell = node->AddComponent<BlockCellComponent>();
+  cell->Background = node->AddComponent<engine::UiImage>(BoardLook::DefaultCellSprite);
+  cell->Background->SetRaycastTarget(false);
   engine::Node* overlay = node->CreateChild("ElementalTexture");
   overlay->StretchToParent();
-  ElementalTexture = overlay->AddComponent<engine::UiImage>();
-  ElementalTexture->SetRaycastTarget(false);
+  cell->ElementalTexture = overlay->AddComponent<engine::UiImage>();
+  cell->ElementalTexture->SetRaycastTarget(false);
   overlay->SetActive(false);
+  return node;
 }
 
 void BlockCellComponent::Init(int type, const BoardLook& look) {
@@ -96,7 +93,6 @@ void BlockCellComponent::ResetForPool() {
   node->SetLocalScale({1, 1});
   node->SetLocalRotation(0);
   node->SetPivot({0.5f, 0.5f});
-  Background->GetNode()->SetActive(true);
   Background->SetEnabled(true);
   ElementalTexture->SetEnabled(true);
   Background->SetAlpha(1);
