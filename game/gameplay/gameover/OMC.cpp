@@ -81,21 +81,21 @@ void OMC::Refresh() {
 void RegisterOMCScene() {
   engine::SceneSystem::Register(OMC::kSceneName, [](engine::Scene& scene) {
     OMC* controller = ZZ::CreateScreen<OMC>(scene);
-    engine::Node* card = PopupCard::Create(controller, {900, 1160}, "CONTINUE?");
-    UiBuild::Text(card, "Subtitle", "No space left! Play on with three single blocks:", 38, {820, 60}, {0, 440},
+    engine::Node* card = PopupCard::Create(controller, {900, 1060}, "CONTINUE?");
+    UiBuild::Text(card, "Subtitle", "Play on with three single blocks", 42, {820, 60}, {0, 400},
                   PopupColours::SoftText(), engine::FontId::Body);
-    controller->_screenshot = UiBuild::Child(card, "Screenshot", {PictureSide, PictureSide}, {0, 110});
-    engine::Node* blocks = UiBuild::Child(card, "_blocks", {400, 90}, {0, -235});
+    controller->_screenshot = UiBuild::Child(card, "Screenshot", {PictureSide, PictureSide}, {0, 80});
+    engine::Node* blocks = UiBuild::Child(card, "_blocks", {400, 90}, {0, -245});
     for (int i = 0; i < 3; ++i)
       UiBuild::Image(blocks, "Block" + std::to_string(i), BoardLook::DefaultCellSprite, {78, 78},
                      {static_cast<float>(i - 1) * 120.0f, 0}, engine::Color::FromHex("F2A93B"));
     controller->PlayOnWithCoin =
-        PopupCard::WideButton(card, "PlayOnWithCoin", "", PopupColours::Green(), {560, 130}, {0, -400});
+        PopupCard::WideButton(card, "PlayOnWithCoin", "", PopupColours::Green(), {560, 130}, {0, -395});
     engine::Node* price = controller->PlayOnWithCoin->GetNode();
     UiBuild::Image(price, "Coin", "sprites/gameplay/coin.svg", {76, 76}, {-60, 0});
     controller->PriceCoinValue = UiBuild::Text(price, "PriceCoinValue", "50", 62, {160, 100}, {40, 2});
     controller->PlayOnWithAds = PopupCard::WideButton(card, "PlayOnWithAds", "WATCH VIDEO", PopupColours::Blue(),
-                                                      {560, 130}, {0, -400}, "sprites/gameplay/video.svg");
+                                                      {560, 130}, {0, -395}, "sprites/gameplay/video.svg");
     controller->CloseBtn = PopupCard::CloseButton(card);
     controller->_xmasDecor = PopupCard::XmasDecor(card);
   });

@@ -86,7 +86,11 @@ void ButtonRotate::Refresh(const BoardLook& look, int rotateCount, int coins) {
   if (bg.DayColour && look.Theme != nullptr) colour = look.Theme->UIColor.IngameRotationDayMode;
   _bgRotateBtn->SetColor(colour);
   _iconRotation->SetAlpha(_disabled ? 0.55f : 1.0f);
-  _bgRotationCost->SetColor(look.RotationCostColor());
+  const engine::Color costColour = look.RotationCostColor();
+  _bgRotationCost->SetColor(costColour);
+  // The price stays readable on light and dark panels alike.
+  const float luminance = 0.2126f * costColour.r + 0.7152f * costColour.g + 0.0722f * costColour.b;
+  _lbCost->SetColor(luminance > 0.6f ? engine::Color::FromHex("2A3352") : engine::Color::White());
   const engine::Color markerColour =
       look.IsNeon() && look.Theme != nullptr ? look.Theme->UIColor.IngameRotationAnimation : colour;
   for (engine::UiImage* marker : _animRotation) marker->SetColor(markerColour);

@@ -36,6 +36,7 @@ void DragableBlockController::OnReset() {
 BlockComponent* DragableBlockController::makeBlock(int slot, int type, bool spawnAnimation) {
   engine::Node* node = _blockPool->Get(_dragableRoots[static_cast<size_t>(slot)]);
   auto* block = node->GetComponent<BlockComponent>();
+  if (block == nullptr) return nullptr;
   node->SetLocalPosition({0, 0});
   block->SetStartLocalScale({TrayScale, TrayScale});
   node->SetLocalScale({TrayScale, TrayScale});

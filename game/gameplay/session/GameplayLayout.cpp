@@ -121,9 +121,8 @@ void buildScore(engine::Node* content, Gameplay::Links& ui) {
   ui._scorePanel = scorePanel;
   engine::Node* crown = UiBuild::Child(scorePanel, "CrownPanel", {400, 70}, {0, 80});
   ui._crownPanel = crown;
-  engine::UiImage* crownIcon = UiBuild::Image(crown, "Crown", "sprites/gameplay/crown.svg", {64, 52}, {-70, 2});
-  engine::Label* best = UiBuild::Text(crown, "BestScoreText", "0", 50, {200, 70}, {30, 0});
-  best->SetAlignment(engine::TextAnchor::MiddleLeft);
+  engine::UiImage* crownIcon = UiBuild::Image(crown, "Crown", "sprites/gameplay/crown.svg", {64, 52}, {-60, 2});
+  engine::Label* best = UiBuild::Text(crown, "BestScoreText", "0", 50, {160, 70}, {50, 0});
   engine::Label* score = UiBuild::Text(scorePanel, "ScoreText", "0", 132, {800, 150}, {0, -40});
   auto* controller = scorePanel->AddComponent<ScoreController>();
   controller->ScoreText = score;
