@@ -47,6 +47,16 @@ class Game:
                              input=text.encode(), capture_output=True, check=True).stdout
         return base64.b64encode(iv + out).decode()
 
+    def decrypt(self, text):
+        raw = base64.b64decode(text)
+        return subprocess.run(["openssl", "enc", "-d", "-aes-256-cbc", "-K", self.key.hex(), "-iv", raw[:16].hex()],
+                              input=raw[16:], capture_output=True, check=True).stdout.decode()
+
+    def saved_game(self):
+        """The stored saved game as the game wrote it (None when there is none)."""
+        value = self.prefs()["values"].get("gameplay_data")
+        return json.loads(self.decrypt(value["value"])) if value else None
+
     def write_profile(self, coins=100, rotates=0, theme="theme_010", night=False, best=0):
         profile = {"BestScore": best, "Coins": coins, "CurrentTheme": theme,
                    "Themes": ["theme_010", "theme_001", theme], "ThemeColor": 1 if night else 0,

@@ -112,6 +112,9 @@ void Gameplay::OnActive(std::shared_ptr<ZZ::Data> data) {
   refresh();
   onReset();
   restoreSavedGame();
+  // The restored record is cleared at once, so the hook must be in place before the screen has
+  // finished showing: a quit in between would otherwise lose the game.
+  if (_gameData != nullptr) _gameData->OnSaving = [this](GameData& gameData) { onSaving(gameData); };
   _hasActivated = true;
 }
 
