@@ -43,12 +43,12 @@ constexpr float DragCellScale = 0.92f;
 }  // namespace
 
 Gameplay::Gameplay() = default;
-Gameplay::~Gameplay() {
-  if (_gameData != nullptr && _gameData->OnSaving) _gameData->OnSaving = nullptr;
-  if (_bus != nullptr && _subscribed) {
-    for (auto topic : {ZMBus::Topic::COIN_CHANGE, ZMBus::Topic::CHANGE_THEME, ZMBus::Topic::CHANGE_THEME_COLOR})
-      _bus->UnSubscribe(topic, _busSubscriber.get());
-  }
+Gameplay::~Gameplay() = default;
+
+void Gameplay::OnDestroy() {
+  // The saved-game service outlives the screen; its hook must not point at a screen that is gone.
+  if (_gameData != nullptr) _gameData->OnSaving = nullptr;
+  OnDisable();
 }
 
 BoardLook Gameplay::currentLook() const {

@@ -98,6 +98,7 @@ class Gameplay : public ZZ::Controller {
   void OnKeyBack() override {}
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
