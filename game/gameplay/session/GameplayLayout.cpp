@@ -14,6 +14,7 @@
 #include "game/gameplay/gameover/PausePopup.h"
 #include "game/gameplay/rotate/ButtonRotate.h"
 #include "game/gameplay/rotate/RotateOnboarding.h"
+#include "game/gameplay/rotate/RotatePopups.h"
 #include "game/gameplay/session/DragableBlockController.h"
 #include "game/gameplay/session/Gameplay.h"
 #include "game/gameplay/views/BestScoreEffect.h"
@@ -214,6 +215,7 @@ void RegisterGameplayScene() {
   Popups::RegisterGameoverScene();
   Popups::RegisterPauseScene();
   Popups::RegisterClear5LinesScene();
+  Popups::RegisterRotatePopups();
 }
 
 }  // namespace Scenes
