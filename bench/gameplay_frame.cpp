@@ -20,15 +20,16 @@
 #include "engine/ui/Input.h"
 #include "game/app/host/GameManager.h"
 #include "game/app/scenes/SceneManager.h"
-#include "game/gameplay/session/Gameplay.h"
 #include "game/gameplay/session/DragableBlockController.h"
+#include "game/gameplay/session/Gameplay.h"
 
 namespace {
 
 void BM_GameplayDragFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = width * 16 / 9;
-  const auto data = std::filesystem::temp_directory_path() / ("mosaro_bench_gameplay_" + std::to_string(width));
+  const auto data =
+      std::filesystem::temp_directory_path() / ("mosaro_bench_gameplay_" + std::to_string(width));
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   engine::Application::Init({"mosaro", "bench.mosaro", "Mosaro", "bench"}, data);

@@ -29,7 +29,9 @@ constexpr float RankPollSeconds = 0.05f;
 constexpr float RankPollLimit = 15.0f;
 
 // Holds the review button: while pressed the final board shows.
-class ReviewHold : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class ReviewHold : public engine::Component,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerUpHandler {
  public:
   explicit ReviewHold(GameoverPopup* popup) : _popup(popup) {}
   void OnPointerDown(engine::PointerEventData&) override { _popup->SetReviewHeld(true); }
@@ -62,7 +64,9 @@ void GameoverPopup::OnActive(std::shared_ptr<ZZ::Data> data) {
   EarnedStars->SetText(fmt::format("+{}", d.EarnedStars));
   PlayerName->SetText(engine::PlayerPrefs::GetString("pf_playfab_name", "Player100"));
 
-  const int rank = d.Cloud == nullptr ? 10000001 : (d.IsTournamentMode ? d.Cloud->RankTournament() : d.Cloud->RankClassic());
+  const int rank = d.Cloud == nullptr
+                       ? 10000001
+                       : (d.IsTournamentMode ? d.Cloud->RankTournament() : d.Cloud->RankClassic());
   const auto rankText = GameOverRules::RankText(rank);
   Rank->SetText(rankText.value_or(""));
   _needUpdateRank = !rankText.has_value();
@@ -93,8 +97,8 @@ void GameoverPopup::OnShown() {
       CallReplay();
     });
     Share->onClick.AddListener([this] {
-      const std::string text = fmt::format(fmt::runtime(std::string(GameConstants::TextKeys::GameOver::ShareText)),
-                                           _data ? _data->Score : 0);
+      const std::string text = fmt::format(
+          fmt::runtime(std::string(GameConstants::TextKeys::GameOver::ShareText)), _data ? _data->Score : 0);
       const bool copied = SDL_SetClipboardText(text.c_str()) == 0;
       showToast(copied ? "Copied to clipboard!" : "Sharing is not available here");
     });
@@ -177,10 +181,12 @@ void RegisterGameoverScene() {
     engine::Node* content = UiBuild::Child(card, "Content", {920, 1240});
     c->_objectNeedDisableWhenReviews = card;
 
-    c->_tagClassic = UiBuild::Text(content, "TagClassic", "CLASSIC", 34, {300, 50}, {0, 470},
-                                   PopupColours::SoftText())->GetNode();
-    c->_tagTnm = UiBuild::Text(content, "TagTnm", "TOURNAMENT", 34, {300, 50}, {0, 470},
-                               PopupColours::SoftText())->GetNode();
+    c->_tagClassic =
+        UiBuild::Text(content, "TagClassic", "CLASSIC", 34, {300, 50}, {0, 470}, PopupColours::SoftText())
+            ->GetNode();
+    c->_tagTnm =
+        UiBuild::Text(content, "TagTnm", "TOURNAMENT", 34, {300, 50}, {0, 470}, PopupColours::SoftText())
+            ->GetNode();
 
     c->PanelNormal = UiBuild::Child(content, "PanelNormal", {920, 420}, {0, 230});
     c->HurrayText = UiBuild::Text(c->PanelNormal, "HurrayText", "", 74, {860, 100}, {0, 150},
@@ -190,13 +196,15 @@ void RegisterGameoverScene() {
     engine::Node* bestRow = UiBuild::Child(c->PanelNormal, "BestRow", {500, 70}, {0, -160});
     UiBuild::Image(bestRow, "Crown", "sprites/gameplay/crown.svg", {60, 48}, {-110, 2});
     UiBuild::Text(bestRow, "BestCaption", "BEST", 40, {120, 60}, {-30, 0}, PopupColours::SoftText());
-    c->BestScore = UiBuild::Text(bestRow, "BestScore", "0", 48, {200, 60}, {90, 0}, engine::Color::FromHex("FFD54F"));
+    c->BestScore =
+        UiBuild::Text(bestRow, "BestScore", "0", 48, {200, 60}, {90, 0}, engine::Color::FromHex("FFD54F"));
 
     c->PanelBreakHighscore = UiBuild::Child(content, "PanelBreakHighscore", {920, 420}, {0, 230});
     UiBuild::Image(c->PanelBreakHighscore, "Trophy", "sprites/gameplay/trophy.svg", {150, 150}, {0, 130});
     UiBuild::Text(c->PanelBreakHighscore, "NewBest", "NEW HIGH SCORE!", 58, {860, 80}, {0, 20},
                   engine::Color::FromHex("FFD54F"));
-    c->BreakHighScore = UiBuild::Text(c->PanelBreakHighscore, "BreakHighScore", "0", 140, {700, 160}, {0, -110});
+    c->BreakHighScore =
+        UiBuild::Text(c->PanelBreakHighscore, "BreakHighScore", "0", 140, {700, 160}, {0, -110});
 
     engine::Node* stats = UiBuild::Child(content, "Stats", {840, 150}, {0, -60});
     UiBuild::Image(stats, "Bg", "", {840, 150}, {0, 0}, engine::Color{0, 0, 0, 0.22f}, 40);
@@ -215,11 +223,13 @@ void RegisterGameoverScene() {
 
     engine::Node* player = UiBuild::Child(content, "Player", {520, 80}, {0, -200});
     UiBuild::Image(player, "Avatar", "sprites/gameplay/avatar.svg", {70, 70}, {-180, 0});
-    c->PlayerName = UiBuild::Text(player, "PlayerName", "Player100", 40, {360, 60}, {30, 0}, PopupColours::SoftText());
+    c->PlayerName =
+        UiBuild::Text(player, "PlayerName", "Player100", 40, {360, 60}, {30, 0}, PopupColours::SoftText());
 
-    c->Replay = PopupCard::WideButton(content, "Replay", "PLAY AGAIN", PopupColours::Green(), {600, 140}, {0, -350},
-                                      "sprites/gameplay/replay.svg");
-    auto round = [content](const std::string& name, const std::string& icon, float x, engine::Node* parent = nullptr) {
+    c->Replay = PopupCard::WideButton(content, "Replay", "PLAY AGAIN", PopupColours::Green(), {600, 140},
+                                      {0, -350}, "sprites/gameplay/replay.svg");
+    auto round = [content](const std::string& name, const std::string& icon, float x,
+                           engine::Node* parent = nullptr) {
       engine::Node* node = UiBuild::Child(parent != nullptr ? parent : content, name, {120, 120}, {x, -510});
       node->AddComponent<engine::UiImage>("sprites/gameplay/round_button.svg", PopupColours::Muted());
       UiBuild::Image(node, "Icon", icon, {66, 66});
@@ -227,13 +237,15 @@ void RegisterGameoverScene() {
     };
     c->HomeBt = round("HomeBt", "sprites/gameplay/home.svg", -270)->AddComponent<engine::Button>();
     c->Share = round("Share", "sprites/gameplay/share.svg", -90)->AddComponent<engine::Button>();
-    c->Leaderboard = round("Leaderboard", "sprites/gameplay/leaderboard.svg", 90)->AddComponent<engine::Button>();
+    c->Leaderboard =
+        round("Leaderboard", "sprites/gameplay/leaderboard.svg", 90)->AddComponent<engine::Button>();
     // The review button stays outside the card, which hides while it is held.
     engine::Node* review = round("Review", "sprites/gameplay/eye.svg", 270, c->GetNode());
     review->AddComponent<ReviewHold>(c);
     c->Review = review;
-    c->OnBoarding = UiBuild::Image(content, "OnBoarding", "sprites/gameplay/pointer_hand.svg", {100, 100}, {140, -430})
-                        ->GetNode();
+    c->OnBoarding =
+        UiBuild::Image(content, "OnBoarding", "sprites/gameplay/pointer_hand.svg", {100, 100}, {140, -430})
+            ->GetNode();
     c->OnBoarding->SetActive(false);
 
     engine::Node* toast = UiBuild::Child(c->GetNode(), "Toast", {700, 100}, {0, -760});

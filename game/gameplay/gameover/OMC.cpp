@@ -31,21 +31,23 @@ void OMC::OnActive(std::shared_ptr<ZZ::Data> data) {
 void OMC::buildBoardPicture() {
   // The final board, drawn from the board itself so the picture is sharp at any size.
   while (_screenshot->ChildCount() > 0) _screenshot->Child(0)->Detach();
-  UiBuild::Image(_screenshot, "Frame", "sprites/boards/board_panel.svg", {PictureSide + 22, PictureSide + 22}, {0, 0},
-                 _data->Look.BackgroundColor());
+  UiBuild::Image(_screenshot, "Frame", "sprites/boards/board_panel.svg", {PictureSide + 22, PictureSide + 22},
+                 {0, 0}, _data->Look.BackgroundColor());
   const BoardLook& look = _data->Look;
   for (int row = 0; row < 10; ++row) {
     for (int col = 0; col < 10; ++col) {
-      const engine::Vec2 at{(static_cast<float>(col) - 4.5f) * PictureCell, (4.5f - static_cast<float>(row)) * PictureCell};
+      const engine::Vec2 at{(static_cast<float>(col) - 4.5f) * PictureCell,
+                            (4.5f - static_cast<float>(row)) * PictureCell};
       const int type = row < static_cast<int>(_data->ScreenShotBoard.size()) &&
                                col < static_cast<int>(_data->ScreenShotBoard[static_cast<size_t>(row)].size())
                            ? _data->ScreenShotBoard[static_cast<size_t>(row)][static_cast<size_t>(col)]
                            : -1;
       if (type < 0) {
-        UiBuild::Image(_screenshot, "Tile", look.TileSprite(), {PictureCell - 3, PictureCell - 3}, at, look.GridColor());
+        UiBuild::Image(_screenshot, "Tile", look.TileSprite(), {PictureCell - 3, PictureCell - 3}, at,
+                       look.GridColor());
       } else {
-        UiBuild::Image(_screenshot, "Cell", BoardLook::DefaultCellSprite, {PictureCell - 3, PictureCell - 3}, at,
-                       look.BlockColor(type));
+        UiBuild::Image(_screenshot, "Cell", BoardLook::DefaultCellSprite, {PictureCell - 3, PictureCell - 3},
+                       at, look.BlockColor(type));
       }
     }
   }
@@ -94,8 +96,9 @@ void RegisterOMCScene() {
     engine::Node* price = controller->PlayOnWithCoin->GetNode();
     UiBuild::Image(price, "Coin", "sprites/gameplay/coin.svg", {76, 76}, {-60, 0});
     controller->PriceCoinValue = UiBuild::Text(price, "PriceCoinValue", "50", 62, {160, 100}, {40, 2});
-    controller->PlayOnWithAds = PopupCard::WideButton(card, "PlayOnWithAds", "WATCH VIDEO", PopupColours::Blue(),
-                                                      {560, 130}, {0, -395}, "sprites/gameplay/video.svg");
+    controller->PlayOnWithAds =
+        PopupCard::WideButton(card, "PlayOnWithAds", "WATCH VIDEO", PopupColours::Blue(), {560, 130},
+                              {0, -395}, "sprites/gameplay/video.svg");
     controller->CloseBtn = PopupCard::CloseButton(card);
     controller->_xmasDecor = PopupCard::XmasDecor(card);
   });

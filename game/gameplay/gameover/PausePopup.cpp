@@ -42,8 +42,10 @@ void PausePopup::OnKeyBack() {
 }
 
 void PausePopup::postScore() {
-  if (_data->Cloud != nullptr && _data->Score > _data->Cloud->BestScore()) _data->Cloud->PostScore(_data->Score);
-  if (Profile::ProfileService* profile = GameManager::ProfileService()) profile->SetAllTimeBestScore(_data->Score);
+  if (_data->Cloud != nullptr && _data->Score > _data->Cloud->BestScore())
+    _data->Cloud->PostScore(_data->Score);
+  if (Profile::ProfileService* profile = GameManager::ProfileService())
+    profile->SetAllTimeBestScore(_data->Score);
 }
 
 void PausePopup::onHome() {
@@ -69,10 +71,10 @@ void RegisterPauseScene() {
   engine::SceneSystem::Register(PausePopup::kSceneName, [](engine::Scene& scene) {
     PausePopup* c = ZZ::CreateScreen<PausePopup>(scene);
     engine::Node* card = PopupCard::Create(c, {820, 900}, "PAUSED");
-    c->ResumeBtn = PopupCard::WideButton(card, "ResumeBtn", "RESUME", PopupColours::Green(), {600, 140}, {0, 200},
-                                         "sprites/gameplay/play.svg");
-    c->RestartBtn = PopupCard::WideButton(card, "RestartBtn", "RESTART", PopupColours::Orange(), {600, 140}, {0, 20},
-                                          "sprites/gameplay/replay.svg");
+    c->ResumeBtn = PopupCard::WideButton(card, "ResumeBtn", "RESUME", PopupColours::Green(), {600, 140},
+                                         {0, 200}, "sprites/gameplay/play.svg");
+    c->RestartBtn = PopupCard::WideButton(card, "RestartBtn", "RESTART", PopupColours::Orange(), {600, 140},
+                                          {0, 20}, "sprites/gameplay/replay.svg");
     c->HomeBtn = PopupCard::WideButton(card, "HomeBtn", "HOME", PopupColours::Blue(), {600, 140}, {0, -160},
                                        "sprites/gameplay/home.svg");
     engine::Node* sound = UiBuild::Child(card, "SoundBtn", {300, 110}, {0, -330});
@@ -81,7 +83,9 @@ void RegisterPauseScene() {
     engine::UiImage* knob = UiBuild::Image(sound, "Knob", "sprites/gameplay/sound_on.svg", {86, 86}, {90, 0});
     c->SoundBtn = sound->AddComponent<engine::Toggle>();
     c->SoundBtn->SetCheckGraphic(knob);
-    UiBuild::Image(sound, "Off", "sprites/gameplay/sound_off.svg", {86, 86}, {90, 0})->GetNode()->SetActive(false);
+    UiBuild::Image(sound, "Off", "sprites/gameplay/sound_off.svg", {86, 86}, {90, 0})
+        ->GetNode()
+        ->SetActive(false);
     c->SoundBtn->onValueChanged.AddListener([sound](bool on) { sound->Find("Off")->SetActive(!on); });
     c->_xmasDecor = PopupCard::XmasDecor(card);
   });

@@ -49,11 +49,13 @@ engine::Node* PopupCard::Create(ZZ::Controller* controller, engine::Vec2 size, c
   engine::Node* root = controller->GetNode();
   engine::Node* card = UiBuild::Child(root, "Popup", size);
   card->AddComponent<engine::CanvasGroup>();
-  UiBuild::Image(card, "Shadow", "", size + engine::Vec2{16, 16}, {0, -14}, engine::Color{0, 0, 0, 0.35f}, 64);
+  UiBuild::Image(card, "Shadow", "", size + engine::Vec2{16, 16}, {0, -14}, engine::Color{0, 0, 0, 0.35f},
+                 64);
   UiBuild::Image(card, "Edge", "", size, {0, 0}, PopupColours::CardEdge(), 60);
   UiBuild::Image(card, "Body", "", size - engine::Vec2{12, 12}, {0, 0}, PopupColours::Card(), 56);
   if (!title.empty()) {
-    UiBuild::Image(card, "TitleRibbon", "sprites/gameplay/title_ribbon.svg", {720, 150}, {0, size.y * 0.5f + 10});
+    UiBuild::Image(card, "TitleRibbon", "sprites/gameplay/title_ribbon.svg", {720, 150},
+                   {0, size.y * 0.5f + 10});
     UiBuild::Text(card, "Title", title, 70, {640, 110}, {0, size.y * 0.5f + 22}, engine::Color::White());
   }
   auto* animation = root->AddComponent<PopupPopAnimation>(card);
@@ -62,9 +64,9 @@ engine::Node* PopupCard::Create(ZZ::Controller* controller, engine::Vec2 size, c
   return card;
 }
 
-engine::Button* PopupCard::WideButton(engine::Node* parent, const std::string& name, const std::string& caption,
-                                      engine::Color colour, engine::Vec2 size, engine::Vec2 position,
-                                      const std::string& icon) {
+engine::Button* PopupCard::WideButton(engine::Node* parent, const std::string& name,
+                                      const std::string& caption, engine::Color colour, engine::Vec2 size,
+                                      engine::Vec2 position, const std::string& icon) {
   engine::Node* node = UiBuild::Child(parent, name, size, position);
   UiBuild::Image(node, "Shade", "", size, {0, -8}, colour.Lerp(engine::Color::Black(), 0.35f), size.y * 0.5f);
   auto* face = node->AddComponent<engine::UiImage>();
@@ -74,7 +76,9 @@ engine::Button* PopupCard::WideButton(engine::Node* parent, const std::string& n
   UiBuild::Image(node, "Gloss", "", {size.x - 40, size.y * 0.36f}, {0, size.y * 0.22f},
                  engine::Color{1, 1, 1, 0.16f}, size.y * 0.18f);
   const float textX = icon.empty() ? 0.0f : 34.0f;
-  if (!icon.empty()) UiBuild::Image(node, "Icon", icon, {size.y * 0.55f, size.y * 0.55f}, {-size.x * 0.5f + size.y * 0.62f, 0});
+  if (!icon.empty())
+    UiBuild::Image(node, "Icon", icon, {size.y * 0.55f, size.y * 0.55f},
+                   {-size.x * 0.5f + size.y * 0.62f, 0});
   UiBuild::Text(node, "Caption", caption, size.y * 0.42f, size, {textX, 2});
   return button;
 }

@@ -1,7 +1,7 @@
 #include "game/gameplay/rotate/ButtonRotate.h"
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Node.h"
 #include "game/gameplay/rotate/ButtonRotateLook.h"
 #include "game/gameplay/rotate/RotationBooster.h"
 
@@ -70,7 +70,8 @@ ButtonRotate* ButtonRotate::Create(engine::Node* parent, engine::Node* markerPar
   guide->SetSize({900, 70});
   guide->SetLocalPosition({0, slotPositions[0].y + 205});
   self->_rotationGuide = guide;
-  self->_lbRotationGuide = addLabel(guide, "Tap a block to turn it, hold to drag it", 40, engine::Color::White());
+  self->_lbRotationGuide =
+      addLabel(guide, "Tap a block to turn it, hold to drag it", 40, engine::Color::White());
   guide->SetActive(false);
   return self;
 }
@@ -78,7 +79,8 @@ ButtonRotate* ButtonRotate::Create(engine::Node* parent, engine::Node* markerPar
 void ButtonRotate::Refresh(const BoardLook& look, int rotateCount, int coins) {
   UpdateUIs(rotateCount);
   _disabled = RotationBooster::IsButtonDisabled(rotateCount, CostOnLabel(), coins);
-  const bool switchWithoutOverlay = look.Theme != nullptr && look.Theme->Background.EnableSwitchDayNightButton &&
+  const bool switchWithoutOverlay = look.Theme != nullptr &&
+                                    look.Theme->Background.EnableSwitchDayNightButton &&
                                     look.Theme->ThemeBlockOverlay.empty();
   const ButtonRotateLook bg = ButtonRotateLook::For(_disabled, look.Id(), switchWithoutOverlay, look.Night);
   _bgRotateBtn->SetSprite(_spriteForBgRotateBtns[static_cast<size_t>(bg.Sprite)]);
@@ -140,7 +142,8 @@ void ButtonRotate::ShowGuide(bool show) {
   engine::Label* label = _lbRotationGuide;
   auto fade = [label, this](float to, float seconds) {
     return engine::Tweens::To(
-        _rotationGuide, [label] { return label->Alpha(); }, [label](float a) { label->SetAlpha(a); }, to, seconds);
+        _rotationGuide, [label] { return label->Alpha(); }, [label](float a) { label->SetAlpha(a); }, to,
+        seconds);
   };
   engine::Sequence loop = engine::Tweens::NewSequence(_rotationGuide);
   loop.Append(fade(0.0f, 0.01f)).Append(fade(1.0f, 0.5f)).AppendInterval(2.0f).Append(fade(0.0f, 0.5f));

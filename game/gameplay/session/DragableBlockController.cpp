@@ -1,14 +1,15 @@
 #include "game/gameplay/session/DragableBlockController.h"
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "game/gameplay/rotate/ButtonRotate.h"
 #include "game/gameplay/rotate/RotateOnboarding.h"
 #include "game/gameplay/views/NodePool.h"
 
-void DragableBlockController::Setup(TrayModel* tray, RotationBooster* rotation, IWallet* wallet, NodePool* blockPool,
-                                    engine::Node* dragZone, const std::array<engine::Node*, 3>& slots) {
+void DragableBlockController::Setup(TrayModel* tray, RotationBooster* rotation, IWallet* wallet,
+                                    NodePool* blockPool, engine::Node* dragZone,
+                                    const std::array<engine::Node*, 3>& slots) {
   _tray = tray;
   _rotation = rotation;
   _wallet = wallet;
@@ -17,7 +18,8 @@ void DragableBlockController::Setup(TrayModel* tray, RotationBooster* rotation, 
   _dragableRoots = slots;
 }
 
-void DragableBlockController::Init(const BoardLook& look, ButtonRotate* button, RotateOnboarding* onboarding) {
+void DragableBlockController::Init(const BoardLook& look, ButtonRotate* button,
+                                   RotateOnboarding* onboarding) {
   _look = look;
   _btnRotate = button;
   OnBoardingRotateButton = onboarding;

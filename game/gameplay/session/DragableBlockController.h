@@ -29,8 +29,8 @@ class DragableBlockController : public engine::Component {
 
   // Sets the tray up over the session's tray and booster; blocks and cells come from the pools,
   // dragged blocks go under dragZone.
-  void Setup(TrayModel* tray, RotationBooster* rotation, IWallet* wallet, NodePool* blockPool, engine::Node* dragZone,
-             const std::array<engine::Node*, 3>& slots);
+  void Setup(TrayModel* tray, RotationBooster* rotation, IWallet* wallet, NodePool* blockPool,
+             engine::Node* dragZone, const std::array<engine::Node*, 3>& slots);
   // Three empty slots, the rotate button and the pointer hooked up, themed.
   void Init(const BoardLook& look, ButtonRotate* button, RotateOnboarding* onboarding);
   // Empties every slot (a new game) and sets the rotate button up.

@@ -123,8 +123,9 @@ void Gameplay::initViews() {
   const engine::ScreenMapping mapping = engine::CanvasSpace::Mapping();
   IsTallScreen = mapping.IsTallScreen();
   // The tall-screen layout scales the game content, as the layout adjusters of the frame do.
-  if (IsTallScreen) UI.Content->SetLocalScale({GameConstants::GameplayConfig::iPhoneX_DefaultScale,
-                                               GameConstants::GameplayConfig::iPhoneX_DefaultScale});
+  if (IsTallScreen)
+    UI.Content->SetLocalScale({GameConstants::GameplayConfig::iPhoneX_DefaultScale,
+                               GameConstants::GameplayConfig::iPhoneX_DefaultScale});
   UI.Tiles->IsTallScreen = IsTallScreen;
   UI.Tiles->Setup(&_session->Board(), UI.CellPool);
   UI.Tiles->Init(10, 10, look);
@@ -227,12 +228,12 @@ void Gameplay::OnShown() {
       score.OnNewATBestScore.Subscribe([this] { StartRoutine(showBestScore(true)); }),
       score.OnUpdateStar.Subscribe([this] { refreshCurrency(); }),
   };
-  _clear5LinesSubscription = score.OnClear5Lines.Subscribe([this](bool isVertical) { onClear5Lines(isVertical); });
+  _clear5LinesSubscription =
+      score.OnClear5Lines.Subscribe([this](bool isVertical) { onClear5Lines(isVertical); });
   // Start-up popups: only the theme notice exists among them for now.
   if (engine::PlayerPrefs::GetInt(KeyNewThemeWood, 0) > 0) {
-    auto data = std::make_shared<ZZ::Data>(nullptr, [](ZZ::Controller*) {
-      engine::PlayerPrefs::SetInt(KeyNewThemeWood, 0);
-    });
+    auto data = std::make_shared<ZZ::Data>(
+        nullptr, [](ZZ::Controller*) { engine::PlayerPrefs::SetInt(KeyNewThemeWood, 0); });
     openIfRegistered("VersionUpdate", data);
   }
   refreshBadges();
@@ -348,7 +349,8 @@ void Gameplay::onEndBlockDrag(BlockComponent* block, engine::Vec2 p) {
   const engine::Vec2 q = getBlockPosition(block->Type(), p);
   block->GetNode()->SetLocalPosition(q);
   const engine::Vec2 fractional = UI.Tiles->IndexAtPoint(q);
-  const BoardIndex at = RoundToBoardIndex(fractional.x, fractional.y, block->Model.Rows(), block->Model.Columns());
+  const BoardIndex at =
+      RoundToBoardIndex(fractional.x, fractional.y, block->Model.Rows(), block->Model.Columns());
   block->ScaleBlockCellWhenDrag(1);
   const int slot = _draggingBlockIndex;
   const PlaceOutcome outcome = _session->ReleaseAt(at, engine::Time::Now());
@@ -407,8 +409,9 @@ void Gameplay::applyDecision(const MoveDecision& decision) {
       StartRoutine(corShowOMC(decision.Delay));
       break;
     case MoveOutcome::GameOver:
-      UI.Banner->Show(decision.BannerDelay, [this] { StartRoutine(showGameOverCoroutine()); },
-                      std::string(decision.Sound), _session->IsBreakBestScore());
+      UI.Banner->Show(
+          decision.BannerDelay, [this] { StartRoutine(showGameOverCoroutine()); },
+          std::string(decision.Sound), _session->IsBreakBestScore());
       break;
   }
 }
@@ -458,9 +461,9 @@ void Gameplay::refresh() {
   UI.SwitchTopRightBt->GetNode()->SetActive(switchable);
   if (UI.SwitchIcon != nullptr) {
     const bool hasSprites = theme != nullptr && !theme->Background.SpriteSwitchDay.empty();
-    UI.SwitchIcon->SetSprite(hasSprites ? (look.Night ? theme->Background.SpriteSwitchNight
-                                                      : theme->Background.SpriteSwitchDay)
-                                        : (look.Night ? "sprites/gameplay/moon.svg" : "sprites/gameplay/sun.svg"));
+    UI.SwitchIcon->SetSprite(
+        hasSprites ? (look.Night ? theme->Background.SpriteSwitchNight : theme->Background.SpriteSwitchDay)
+                   : (look.Night ? "sprites/gameplay/moon.svg" : "sprites/gameplay/sun.svg"));
   }
   if (UI._coinPanelBg != nullptr)
     UI._coinPanelBg->SetColor(look.Night ? engine::Color{0, 0, 0, 0.35f} : engine::Color{0, 0, 0, 0.22f});
@@ -468,7 +471,8 @@ void Gameplay::refresh() {
 
 void Gameplay::refreshBadges() {
   if (UI.BadgingShopBt != nullptr) UI.BadgingShopBt->SetActive(!XPlayerPrefs::GetBool(KeyBadgeShop));
-  if (UI.BadgingSwitchDNBt != nullptr) UI.BadgingSwitchDNBt->SetActive(!XPlayerPrefs::GetBool(KeyBadgeSwitch));
+  if (UI.BadgingSwitchDNBt != nullptr)
+    UI.BadgingSwitchDNBt->SetActive(!XPlayerPrefs::GetBool(KeyBadgeSwitch));
 }
 
 void Gameplay::switchThemeColor(bool isOn) {

@@ -4,11 +4,10 @@
 
 #include <array>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/Tween.h"
 #include "engine/ui/Button.h"
@@ -41,7 +40,6 @@ class MessageBus;
 }
 
 namespace Scenes {
-
 
 // The controller of the scene "Gameplay". The session holds the game; the views show it.
 class Gameplay : public ZZ::Controller {

@@ -73,7 +73,8 @@ engine::Routine Gameplay::showGameOverCoroutine() {
   if (score > _cloud->BestScore()) {
     _cloud->PostScore(score);
     if (_bus != nullptr)
-      _bus->Publish(ZMBus::Topic::BEST_SCORE_UPDATED, ZMBus::EventData{{"noti_best_score", ZMBus::EventValue(score)}});
+      _bus->Publish(ZMBus::Topic::BEST_SCORE_UPDATED,
+                    ZMBus::EventData{{"noti_best_score", ZMBus::EventValue(score)}});
   }
   if (_profile != nullptr) _profile->SetAllTimeBestScore(score);
   co_await engine::WaitForSeconds{0.2f};

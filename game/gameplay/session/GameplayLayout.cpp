@@ -74,7 +74,8 @@ engine::Button* roundButton(engine::Node* parent, const std::string& name, const
 
 // The red dot that marks a button not yet tried.
 engine::Node* badge(engine::Node* button) {
-  engine::UiImage* dot = UiBuild::Image(button, "Badge", "", {30, 30}, {40, 40}, engine::Color::FromHex("FF4D5E"), 15);
+  engine::UiImage* dot =
+      UiBuild::Image(button, "Badge", "", {30, 30}, {40, 40}, engine::Color::FromHex("FF4D5E"), 15);
   return dot->GetNode();
 }
 
@@ -122,7 +123,8 @@ void buildScore(engine::Node* content, Gameplay::Links& ui) {
   ui._scorePanel = scorePanel;
   engine::Node* crown = UiBuild::Child(scorePanel, "CrownPanel", {400, 70}, {0, 80});
   ui._crownPanel = crown;
-  engine::UiImage* crownIcon = UiBuild::Image(crown, "Crown", "sprites/gameplay/crown.svg", {64, 52}, {-60, 2});
+  engine::UiImage* crownIcon =
+      UiBuild::Image(crown, "Crown", "sprites/gameplay/crown.svg", {64, 52}, {-60, 2});
   engine::Label* best = UiBuild::Text(crown, "BestScoreText", "0", 50, {160, 70}, {50, 0});
   engine::Label* score = UiBuild::Text(scorePanel, "ScoreText", "0", 132, {800, 150}, {0, -40});
   auto* controller = scorePanel->AddComponent<ScoreController>();
@@ -139,7 +141,8 @@ std::array<engine::Node*, 3> buildTray(engine::Node* content, Gameplay::Links& u
   backdrop->SetRaycastTarget(false);
   ui.Tray = tray->AddComponent<DragableBlockController>();
   std::array<engine::Node*, 3> slots{};
-  for (size_t i = 0; i < 3; ++i) slots[i] = UiBuild::Child(tray, "Slot" + std::to_string(i), {0, 0}, {SlotX[i], 0});
+  for (size_t i = 0; i < 3; ++i)
+    slots[i] = UiBuild::Child(tray, "Slot" + std::to_string(i), {0, 0}, {SlotX[i], 0});
   return slots;
 }
 
@@ -167,7 +170,8 @@ void buildGameplay(engine::Scene& scene) {
   engine::Node* holder = UiBuild::Child(root, "PoolHolder", {0, 0});
   holder->SetActive(false);
 
-  engine::UiImage* frame = UiBuild::Image(content, "BoardFrame", "sprites/boards/board_panel.svg", {1010, 1010}, {0, BoardY});
+  engine::UiImage* frame =
+      UiBuild::Image(content, "BoardFrame", "sprites/boards/board_panel.svg", {1010, 1010}, {0, BoardY});
   engine::Node* boardNode = UiBuild::Child(content, "Board", {970, 970}, {0, BoardY});
   ui.Tiles = boardNode->AddComponent<TileController>();
   ui.Tiles->Background = background;
@@ -177,9 +181,8 @@ void buildGameplay(engine::Scene& scene) {
 
   pools->Cells = std::make_unique<NodePool>(holder, BlockCellComponent::Create);
   NodePool* cellPool = pools->Cells.get();
-  pools->Blocks = std::make_unique<NodePool>(holder, [cellPool](engine::Node* parent) {
-    return BlockComponent::Create(parent, cellPool);
-  });
+  pools->Blocks = std::make_unique<NodePool>(
+      holder, [cellPool](engine::Node* parent) { return BlockComponent::Create(parent, cellPool); });
   ui.CellPool = pools->Cells.get();
   ui.BlockPool = pools->Blocks.get();
 
@@ -210,7 +213,8 @@ void buildGameplay(engine::Scene& scene) {
 
 void RegisterGameplayScene() {
   engine::SceneSystem::Register(Gameplay::kSceneName, buildGameplay);
-  engine::DumpRegistry::Register("gameplay", [] { return g_current != nullptr ? g_current->DumpState() : nlohmann::json(); });
+  engine::DumpRegistry::Register(
+      "gameplay", [] { return g_current != nullptr ? g_current->DumpState() : nlohmann::json(); });
   Popups::RegisterOMCScene();
   Popups::RegisterGameoverScene();
   Popups::RegisterPauseScene();

@@ -1,7 +1,7 @@
 #include "game/gameplay/views/BlockCellComponent.h"
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ParticleBurst.h"
 
 namespace {
@@ -141,7 +141,8 @@ void BlockCellComponent::Explosion(int combo, bool isRowAnim, float delayInSecon
       burst->SetColor(colour);
       burst->SetRaycastTarget(false);
       burst->Play();
-      engine::Tweens::DelayedCall(burstNode, RemoveDuration + delayInSeconds + 1.0f, [burstNode] { burstNode->Destroy(); });
+      engine::Tweens::DelayedCall(burstNode, RemoveDuration + delayInSeconds + 1.0f,
+                                  [burstNode] { burstNode->Destroy(); });
     });
     sequence.Append(fadeTo0(RemoveDuration));
     sequence.AppendInterval(2.8f - RemoveDuration);
@@ -149,11 +150,13 @@ void BlockCellComponent::Explosion(int combo, bool isRowAnim, float delayInSecon
     sequence.Append(engine::Tweens::Scale(node, 0.0f, RemoveDuration).SetEase(engine::Ease::Linear));
     sequence.Join(engine::Tweens::Rotate(node, -360.0f, 0.3f).SetEase(engine::Ease::Linear));
   } else if (combo >= 5) {
-    const engine::Vec2 end = node->LocalPosition() + (isRowAnim ? engine::Vec2{-100, 0} : engine::Vec2{100, -50});
+    const engine::Vec2 end =
+        node->LocalPosition() + (isRowAnim ? engine::Vec2{-100, 0} : engine::Vec2{100, -50});
     sequence.Append(engine::Tweens::JumpLocal(node, end, 100, 1, RemoveDuration));
     sequence.Join(engine::Tweens::Scale(node, 0.0f, RemoveDuration).SetEase(engine::Ease::InBack));
   } else {
-    const engine::Vec2 end = node->LocalPosition() + (isRowAnim ? engine::Vec2{0, -150} : engine::Vec2{150, 0});
+    const engine::Vec2 end =
+        node->LocalPosition() + (isRowAnim ? engine::Vec2{0, -150} : engine::Vec2{150, 0});
     sequence.Append(engine::Tweens::MoveLocal(node, end, RemoveDuration));
     sequence.Join(fadeTo0(RemoveDuration));
   }

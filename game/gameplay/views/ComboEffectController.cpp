@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/GameConstants.h"
 #include "game/gameplay/views/UiBuild.h"
@@ -57,8 +57,8 @@ void ComboEffectController::Setup() {
   _diamondPool = std::make_unique<NodePool>(_holder, makeDiamond);
 }
 
-void ComboEffectController::ShowComboEffect(int /*totalPoint*/, int combo, engine::Vec2 position, int additionDiamond,
-                                            bool isTutorial) {
+void ComboEffectController::ShowComboEffect(int /*totalPoint*/, int combo, engine::Vec2 position,
+                                            int additionDiamond, bool isTutorial) {
   position.x = std::clamp(position.x, -ClampHalfWidth, ClampHalfWidth);
   const auto& entries = _complimentaries();
   combo = std::clamp(combo, 0, static_cast<int>(entries.size()) - 1);
@@ -72,8 +72,9 @@ void ComboEffectController::ShowComboEffect(int /*totalPoint*/, int combo, engin
   }
   if (!sprites.empty()) showPicture(word, sprites, combo, {0, 0});
   if (isTutorial) return;
-  const int bonus = additionDiamond + GameConstants::GameplayConfig::DiamondExtractCombo[static_cast<size_t>(
-                                          std::min(combo, GameConstants::GameplayConfig::MaxLinesPerPlacement))];
+  const int bonus =
+      additionDiamond + GameConstants::GameplayConfig::DiamondExtractCombo[static_cast<size_t>(
+                            std::min(combo, GameConstants::GameplayConfig::MaxLinesPerPlacement))];
   if (bonus > 0) showDiamond(bonus, combo, position, combo == 0 ? 0.0f : 0.4f);
 }
 
@@ -82,8 +83,8 @@ void ComboEffectController::ShowClearBoardEffect(int diamondExtract) {
   if (diamondExtract > 0) showDiamond(diamondExtract, 5, {0, 0}, 0.0f);
 }
 
-void ComboEffectController::showPicture(const std::string& word, const std::vector<std::string>& sprites, int combo,
-                                        engine::Vec2 at) {
+void ComboEffectController::showPicture(const std::string& word, const std::vector<std::string>& sprites,
+                                        int combo, engine::Vec2 at) {
   engine::Node* node = _picturePool->Get(GetNode());
   ++_running;
   auto* image = node->Find("Badge")->GetComponent<engine::UiImage>();
@@ -105,8 +106,8 @@ void ComboEffectController::showPicture(const std::string& word, const std::vect
   sequence.Insert(0, engine::Tweens::MoveAnchored(node, at + engine::Vec2{0, PictureRise}, 1.0f)
                          .SetEase(engine::Ease::OutCubic));
   sequence.Insert(0.66f, engine::Tweens::To(
-                             node, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.1f,
-                             0.3f));
+                             node, [group] { return group->Alpha(); },
+                             [group](float a) { group->SetAlpha(a); }, 0.1f, 0.3f));
   sequence.OnComplete([this, node] {
     --_running;
     _picturePool->Release(node);
@@ -114,7 +115,8 @@ void ComboEffectController::showPicture(const std::string& word, const std::vect
 }
 
 void ComboEffectController::showDiamond(int count, int combo, engine::Vec2 position, float delay) {
-  const auto index = static_cast<size_t>(std::clamp(combo, 0, GameConstants::GameplayConfig::MaxLinesPerPlacement));
+  const auto index =
+      static_cast<size_t>(std::clamp(combo, 0, GameConstants::GameplayConfig::MaxLinesPerPlacement));
   engine::Node* node = _diamondPool->Get(GetNode());
   ++_running;
   auto* group = node->GetComponent<engine::CanvasGroup>();
@@ -149,8 +151,8 @@ void ComboEffectController::showDiamond(int count, int combo, engine::Vec2 posit
                       .SetEase(engine::Ease::OutCubic));
   sequence.Insert(_animDuration * 0.9f,
                   engine::Tweens::To(
-                      node, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.1f,
-                      _animDuration * 0.1f));
+                      node, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
+                      0.1f, _animDuration * 0.1f));
   sequence.OnComplete([this, node] {
     --_running;
     for (auto it = _pendingCoins.begin(); it != _pendingCoins.end(); ++it) {

@@ -33,7 +33,8 @@ class ComboEffectController : public engine::Component {
 
   // The effect of one placement worth totalPoint line points with combo lines, shown at position
   // (the block's place, effects space); the bonus label follows unless isTutorial.
-  void ShowComboEffect(int totalPoint, int combo, engine::Vec2 position, int additionDiamond, bool isTutorial);
+  void ShowComboEffect(int totalPoint, int combo, engine::Vec2 position, int additionDiamond,
+                       bool isTutorial);
   // The board-cleared picture, and its bonus label when diamondExtract is positive.
   void ShowClearBoardEffect(int diamondExtract);
   // Number of effects on screen (pictures and labels).
@@ -48,7 +49,8 @@ class ComboEffectController : public engine::Component {
   // Shows a bonus label (count, combo index) at position after delay.
   void showDiamond(int count, int combo, engine::Vec2 position, float delay);
   // Plays a rising picture of the given entry.
-  void showPicture(const std::string& word, const std::vector<std::string>& sprites, int combo, engine::Vec2 at);
+  void showPicture(const std::string& word, const std::vector<std::string>& sprites, int combo,
+                   engine::Vec2 at);
 
   BoardLook _look;
   bool _isTournamentMode = false;

@@ -1,8 +1,8 @@
 #include "game/gameplay/views/TileController.h"
-#include "engine/scene/Node.h"
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
 #include "game/app/audio/AudioPlayer.h"
 #include "game/gameplay/views/BlockCellComponent.h"
 #include "game/gameplay/views/BlockComponent.h"
@@ -76,8 +76,9 @@ void TileController::releaseCells() {
 void TileController::SetVisible(bool visible) {
   _blockCellRoot->SetActive(visible);
   TileGrip->SetActive(visible);
-  if (CustomBoard != nullptr) CustomBoard->GetNode()->SetActive(visible && _look.Theme != nullptr &&
-                                                                  _look.Theme->Background.EnableCustomBoard);
+  if (CustomBoard != nullptr)
+    CustomBoard->GetNode()->SetActive(visible && _look.Theme != nullptr &&
+                                      _look.Theme->Background.EnableCustomBoard);
 }
 
 void TileController::applyBoardTheme() {
@@ -185,7 +186,8 @@ engine::Vec2 TileController::PointAtIndex(int row, int col) const {
   const engine::Vec2 origin = GetNode()->LocalPosition();
   const float half = (static_cast<float>(Columns) - 1) * 0.5f;
   const float halfRows = (static_cast<float>(Rows) - 1) * 0.5f;
-  return {origin.x + (static_cast<float>(col) - half) * Pitch, origin.y + (halfRows - static_cast<float>(row)) * Pitch};
+  return {origin.x + (static_cast<float>(col) - half) * Pitch,
+          origin.y + (halfRows - static_cast<float>(row)) * Pitch};
 }
 
 engine::Vec2 TileController::IndexAtPoint(engine::Vec2 contentPoint) const {
@@ -213,8 +215,8 @@ void TileController::HighlightBlockAt(int type, int row, int col) {
     engine::Sequence pulse = engine::Tweens::NewSequence(node);
     auto alpha = [marker](float to, float seconds) {
       return engine::Tweens::To(
-                 marker->GetNode(), [marker] { return marker->Alpha(); }, [marker](float a) { marker->SetAlpha(a); },
-                 to, seconds)
+                 marker->GetNode(), [marker] { return marker->Alpha(); },
+                 [marker](float a) { marker->SetAlpha(a); }, to, seconds)
           .SetEase(engine::Ease::Linear);
     };
     pulse.Append(alpha(0.85f, 0.35f)).AppendInterval(0.1f).Append(alpha(0.0f, 0.15f)).AppendInterval(0.35f);

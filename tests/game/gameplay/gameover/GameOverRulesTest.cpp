@@ -1,5 +1,3 @@
-#include "game/gameplay/gameover/GameOverRules.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +5,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/app/storage/StorageTestSupport.h"
 #include "game/gameplay/gameover/ContinueRules.h"
+#include "game/gameplay/gameover/GameOverRules.h"
 #include "game/gameplay/gameover/HurrayWords.h"
 
 namespace {
@@ -16,8 +15,8 @@ TEST(GameOverRulesTest, RankText) {
     int rank;
     const char* text;  // nullptr: unknown, label empty
   };
-  for (const Case c : {Case{1, "1"}, {100000, "100000"}, {100001, "99999+"}, {10000000, "99999+"},
-                       {10000001, nullptr}}) {
+  for (const Case c :
+       {Case{1, "1"}, {100000, "100000"}, {100001, "99999+"}, {10000000, "99999+"}, {10000001, nullptr}}) {
     const auto text = GameOverRules::RankText(c.rank);
     if (c.text == nullptr)
       EXPECT_FALSE(text.has_value()) << c.rank;
