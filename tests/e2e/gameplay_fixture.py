@@ -86,7 +86,7 @@ class Game:
                   "is_show_alltime_best_score": False, "has_used_omc": used_omc, "blocks": blocks, "grid": grid}
         self.set_prefs(gameplay_data=self.encrypt(json.dumps(record)))
 
-    def run(self, lines, expect_ok=True):
+    def run(self, lines, expect_ok=True, window=None):
         """Runs the game with the script lines; a line "DUMP" becomes a dump, returned in order."""
         self.runs += 1
         dumps = []
@@ -104,7 +104,7 @@ class Game:
                    MOSARO_ASSETS=os.path.join(self.source_dir, "assets"))
         prefix = os.environ.get("GAMEPLAY_E2E_WRAP", "").split()
         result = subprocess.run(prefix + [self.mosaro, "--headless", "--offline", "--seed", "11", "--data-dir", self.data,
-                                 "--script", script_path], env=env, capture_output=True, text=True, timeout=300)
+                                 "--script", script_path] + (["--window", window] if window else []), env=env, capture_output=True, text=True, timeout=300)
         if expect_ok and result.returncode != 0:
             fail("game run %d failed (%d): %s %s" % (self.runs, result.returncode, result.stdout[-2000:],
                                                      result.stderr[-2000:]))
@@ -113,19 +113,21 @@ class Game:
 
 def cell(state, row, col):
     x0, y0 = state["cell_00"]
-    return x0 + PITCH * col, y0 - PITCH * row
+    x9, y9 = state["cell_99"]
+    return x0 + (x9 - x0) / 9 * col, y0 + (y9 - y0) / 9 * row
 
 
 def drag_to(state, slot, row, col, seconds=0.4):
     """The drag that drops the block of a tray slot with its anchor on board position (row, col)."""
     kind = state["tray"][slot]["type"]
     rows, cols, lift = SHAPES[kind]
+    scale = state.get("content_scale", 1.0)
     x, y = cell(state, row, col)
     if cols % 2 == 0:
-        x += PITCH / 2
+        x += PITCH * scale / 2
     if rows % 2 == 0:
-        y -= PITCH / 2
-    y -= 46 * lift + 135
+        y -= PITCH * scale / 2
+    y -= (46 * lift + 135) * scale
     sx, sy = state["slots"][slot]
     return "drag %.1f %.1f %.1f %.1f %.2f" % (sx, sy, x, y, seconds)
 

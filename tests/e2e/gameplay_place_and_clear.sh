@@ -75,5 +75,15 @@ d = d["gameplay"]
 e, = game.run(["wait-scene Gameplay 30", "wait 1", drag_to(d, 2, 7, 5), "wait 0.5", "DUMP", "quit"])
 e = e["gameplay"]
 check(all(t["is_empty"] is False for t in e["tray"]), "the third placement draws a fresh set")
+# The tall-screen layout scales the game; drops land where they are aimed there too.
+game.write_saved_game(["." * 10] * 9 + ["bbbbbbbbb."], tray=[0, 17, 18])
+tall, = game.run(["wait-scene Gameplay 30", "wait 1", "DUMP", "quit"], window="540x1170")
+t = tall["gameplay"]
+check(abs(t["content_scale"] - 0.85) < 1e-6, "the tall layout scales the game content")
+tall2, = game.run(["wait-scene Gameplay 30", "wait 1", drag_to(t, 0, 9, 9), "wait 1.5", "DUMP", "quit"], window="540x1170")
+# The clear empties the board: 1 + 10 points, and 100 more for the cleared board a second later.
+check(tall2["gameplay"]["score"] == 111, "row clear and board-cleared bonus on the tall layout, got %d"
+      % tall2["gameplay"]["score"])
+check(tall2["gameplay"]["board"][9] == [-1] * 10, "row 9 cleared on the tall layout")
 print("ok")
 PY

@@ -42,7 +42,7 @@ game.write_saved_game(BLOCKED, tray=[0, 18, 4], score=40)
 state, = game.run(["wait-scene Gameplay 30", "wait 1", "DUMP", "quit"])
 g = state["gameplay"]
 game.run(["wait-scene Gameplay 30", "wait 1", drag_to(g, 0, 0, 0), "wait 1.2", shot("continue_popup"),
-          "tap-node CloseBtn", "wait 2.6", shot("no_space_banner"), "wait-scene Gameover 10", "wait 1",
+          "tap-node CloseBtn", "wait 1.3", shot("no_space_banner"), "wait 1.3", "wait-scene Gameover 10", "wait 1",
           shot("gameover_popup"), "tap-node Replay", "wait 1.5", "tap-node PauseBt", "wait 1", shot("pause_popup"),
           "quit"])
 for path in taken:
