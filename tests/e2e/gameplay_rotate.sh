@@ -73,5 +73,19 @@ a = after["gameplay"]
 check(a["rotate_count"] == 1, "placing an unrotated block uses no booster")
 check([t["type"] for t in a["tray"]][:2] == [1, 9] and a["tray"][2]["is_empty"], "the turned blocks turned back: %s" % a["tray"])
 check(not a["rotation_mode"], "placing ends rotation mode")
+# The rotate suggestion: a bar that fits only lying down, another block that fits, a booster never
+# used: the pointer over the rotate button holds the tray until it is tapped.
+game3 = Game(sys.argv[1], sys.argv[2], sys.argv[3] + "/third")
+game3.write_profile(coins=0)
+BARS = ["..........", "ccc.cccccc", "cccccc.ccc", "ccccccccc.", "cc.ccccccc", "ccccc.cccc",
+        "cccccccc.c", "c.cccccccc", "cccc.ccccc", "ccccccc.cc"]
+game3.write_saved_game(BARS, tray=[0, 7, 2])
+g3, = game3.run(START + ["DUMP", "quit"])
+g3 = g3["gameplay"]
+shown, held, freed = game3.run(START + [drag_to(g3, 0, 0, 1), "wait 3", "DUMP", drag_to(g3, 2, 0, 5), "wait 0.5",
+                                        "DUMP", "tap 0 0", "wait 0.3", "DUMP", "quit"])
+check(shown["gameplay"]["rotate_onboarding"], "the rotate suggestion shows its pointer: %s %s" % (shown["gameplay"]["board"][0], shown["gameplay"]["tray"]))
+check(held["gameplay"]["board"][0][5] == -1, "the tray is held while the pointer shows")
+check(not freed["gameplay"]["rotate_onboarding"], "a tap hides the pointer")
 print("ok")
 PY

@@ -18,6 +18,7 @@
 #include "game/gameplay/gameover/Clear5LinesPopup.h"
 #include "game/gameplay/gameover/PausePopup.h"
 #include "game/gameplay/rotate/ButtonRotate.h"
+#include "game/gameplay/rotate/RotateOnboarding.h"
 #include "game/gameplay/savegame/GameDataService.h"
 #include "game/gameplay/session/DragableBlockController.h"
 #include "game/gameplay/session/GameplayCatalog.h"
@@ -278,7 +279,9 @@ void Gameplay::OnFocus(bool isFocus) {
   ZZ::Controller::OnFocus(isFocus);
   if (!_hasActivated) return;
   if (!isFocus) putDraggingBlockBack(true);
-  UI.Tray->EnableDragDrop(isFocus);
+  // The rotate pointer keeps the tray held until it is tapped.
+  const bool pointerShown = UI.Onboarding != nullptr && UI.Onboarding->IsActive();
+  UI.Tray->EnableDragDrop(isFocus && !pointerShown);
 }
 
 void Gameplay::OnApplicationPause(bool /*paused*/) {
@@ -511,11 +514,13 @@ void Gameplay::showShop(int tabIndex) {
   XPlayerPrefs::SetBool(KeyBadgeShop, true);
   engine::PlayerPrefs::Save();
   refreshBadges();
+  // The shop's tab is chosen by the shop's own data record once the shop exists; tabIndex is kept
+  // for it.
+  static_cast<void>(tabIndex);
   auto data = std::make_shared<ZZ::Data>(nullptr, [this](ZZ::Controller*) {
     _session->SetPause(false);
     UI.Tray->updateRotateCount();
   });
-  (void)tabIndex;
   ZZ::SceneManager::View("Shop", true, true, data);
 }
 

@@ -76,6 +76,7 @@ class Gameplay : public ZZ::Controller {
     engine::UiImage* _coinPanelBg = nullptr;
     engine::UiImage* CoinIcon = nullptr;
     engine::UiImage* ScreenBackground = nullptr;
+    engine::UiImage* BestScoreBackdrop = nullptr;
     std::vector<engine::UiImage*> ButtonImages;
     std::vector<engine::Label*> LightLabels;
     std::vector<engine::Node*> _disableForScreenshots;

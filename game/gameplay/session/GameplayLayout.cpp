@@ -121,6 +121,8 @@ void buildTopBar(engine::Node* root, Gameplay::Links& ui) {
 void buildScore(engine::Node* content, Gameplay::Links& ui) {
   engine::Node* scorePanel = UiBuild::Child(content, "ScorePanel", {1080, 260}, {0, 680});
   ui._scorePanel = scorePanel;
+  ui.BestScoreBackdrop = UiBuild::Image(scorePanel, "BestScoreBackdrop", "", {400, 70}, {0, 80});
+  ui.BestScoreBackdrop->GetNode()->SetActive(false);
   engine::Node* crown = UiBuild::Child(scorePanel, "CrownPanel", {400, 70}, {0, 80});
   ui._crownPanel = crown;
   engine::UiImage* crownIcon =
@@ -131,10 +133,9 @@ void buildScore(engine::Node* content, Gameplay::Links& ui) {
   controller->ScoreText = score;
   controller->BestScoreText = best;
   ui.Score = controller;
-  (void)crownIcon;
 }
 
-std::array<engine::Node*, 3> buildTray(engine::Node* content, Gameplay::Links& ui) {
+void buildTray(engine::Node* content, Gameplay::Links& ui) {
   engine::Node* tray = UiBuild::Child(content, "Tray", {1040, 320}, {0, TrayY});
   auto* backdrop = tray->AddComponent<engine::UiImage>();
   backdrop->SetCornerRadius(48);
@@ -187,8 +188,8 @@ void buildGameplay(engine::Scene& scene) {
   ui.BlockPool = pools->Blocks.get();
 
   buildScore(content, ui);
-  const std::array<engine::Node*, 3> slots = buildTray(content, ui);
-  (void)slots;
+  ui.Tiles->BestScoreBackdrop = ui.BestScoreBackdrop;
+  buildTray(content, ui);
   engine::Node* rotateParent = UiBuild::Child(content, "RotateRoot", {0, 0}, {RotateX, TrayY});
   engine::Node* markers = UiBuild::Child(content, "RotateMarkers", {0, 0});
   ui.Rotate = ButtonRotate::Create(rotateParent, markers,

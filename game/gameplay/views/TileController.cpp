@@ -107,6 +107,15 @@ void TileController::applyBoardTheme() {
   if (BackgroundOverlay != nullptr && type == 2) BackgroundOverlay->SetSprite(picture);
   show(BackgroundFull, type == 3 && !picture.empty());
   if (BackgroundFull != nullptr && type == 3) BackgroundFull->SetSprite(picture);
+  if (BestScoreBackdrop != nullptr) {
+    const bool backdrop = theme != nullptr && !theme->Background.SpriteBgBestScore.empty();
+    BestScoreBackdrop->GetNode()->SetActive(backdrop);
+    if (backdrop) {
+      BestScoreBackdrop->SetSprite(theme->Background.SpriteBgBestScore);
+      BestScoreBackdrop->GetNode()->SetSize({static_cast<float>(theme->Background.BgBestScoreWidth),
+                                             static_cast<float>(theme->Background.BgBestScoreHeight)});
+    }
+  }
   if (CustomBoard != nullptr) {
     const bool custom = theme != nullptr && theme->Background.EnableCustomBoard;
     CustomBoard->SetSprite(custom ? theme->Background.SpriteCustomBoard : "sprites/boards/board_panel.svg");

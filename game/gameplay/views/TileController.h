@@ -66,6 +66,8 @@ class TileController : public engine::Component {
   engine::UiImage* BackgroundOverlay = nullptr;
   engine::UiImage* BackgroundFull = nullptr;
   engine::UiImage* CustomBoard = nullptr;
+  // The backdrop behind the best score, shown when the theme has one.
+  engine::UiImage* BestScoreBackdrop = nullptr;
   // The tall-screen layout is in force (tall background sprites).
   bool IsTallScreen = false;
 
