@@ -125,8 +125,7 @@ void buildScore(engine::Node* content, Gameplay::Links& ui) {
   ui.BestScoreBackdrop->GetNode()->SetActive(false);
   engine::Node* crown = UiBuild::Child(scorePanel, "CrownPanel", {400, 70}, {0, 80});
   ui._crownPanel = crown;
-  engine::UiImage* crownIcon =
-      UiBuild::Image(crown, "Crown", "sprites/gameplay/crown.svg", {64, 52}, {-60, 2});
+  UiBuild::Image(crown, "Crown", "sprites/gameplay/crown.svg", {64, 52}, {-60, 2});
   engine::Label* best = UiBuild::Text(crown, "BestScoreText", "0", 50, {160, 70}, {50, 0});
   engine::Label* score = UiBuild::Text(scorePanel, "ScoreText", "0", 132, {800, 150}, {0, -40});
   auto* controller = scorePanel->AddComponent<ScoreController>();
@@ -141,10 +140,7 @@ void buildTray(engine::Node* content, Gameplay::Links& ui) {
   backdrop->SetCornerRadius(48);
   backdrop->SetRaycastTarget(false);
   ui.Tray = tray->AddComponent<DragableBlockController>();
-  std::array<engine::Node*, 3> slots{};
-  for (size_t i = 0; i < 3; ++i)
-    slots[i] = UiBuild::Child(tray, "Slot" + std::to_string(i), {0, 0}, {SlotX[i], 0});
-  return slots;
+  for (size_t i = 0; i < 3; ++i) UiBuild::Child(tray, "Slot" + std::to_string(i), {0, 0}, {SlotX[i], 0});
 }
 
 void buildGameplay(engine::Scene& scene) {
