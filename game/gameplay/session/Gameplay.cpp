@@ -140,6 +140,7 @@ void Gameplay::initViews() {
                   nullptr, nullptr);
   UI.Effects->Setup();
   UI.Effects->AddCoin = [this](int coins) { _wallet->AddCoin(coins); };
+  UI.Effects->CoinTarget = [this] { return UI.CoinIcon->GetNode()->WorldPosition(); };
   UI.Effects->PlaySound = [this](const char* id, float volume) { playSound(id, volume); };
   UI.Banner->Init();
   UI.Banner->PlaySound = [this](const std::string& id, float volume) { playSound(id, volume); };

@@ -95,7 +95,7 @@ void ComboEffectController::showPicture(const std::string& word, const std::vect
   label->SetText(word);
   // Bigger clears earn bigger words.
   const float grow = 0.8f + 0.08f * static_cast<float>(combo);
-  label->SetFontSize(word.size() > 10 ? 78 : 96);
+  label->SetFontSize(word.size() >= 12 ? 62.0f : word.size() >= 9 ? 76.0f : 96.0f);
   group->SetAlpha(1);
   image->SetAlpha(1);
   node->SetAnchoredPosition(at);
@@ -158,11 +158,28 @@ void ComboEffectController::showDiamond(int count, int combo, engine::Vec2 posit
     for (auto it = _pendingCoins.begin(); it != _pendingCoins.end(); ++it) {
       if (it->first != node) continue;
       if (AddCoin) AddCoin(it->second);
+      flyCoins(node->WorldPosition(), it->second);
       _pendingCoins.erase(it);
       break;
     }
     _diamondPool->Release(node);
   });
+}
+
+void ComboEffectController::flyCoins(engine::Vec2 from, int count) {
+  if (!CoinTarget) return;
+  const engine::Vec2 to = CoinTarget();
+  engine::Node* parent = GetNode();
+  for (int i = 0; i < std::min(count, 5); ++i) {
+    engine::UiImage* coin = UiBuild::Image(parent, "FlyingCoin", "sprites/gameplay/coin.svg", {56, 56});
+    engine::Node* node = coin->GetNode();
+    node->SetWorldPosition(from + engine::Vec2{static_cast<float>(i) * 18.0f - 36.0f, 0});
+    engine::Sequence fly = engine::Tweens::NewSequence(node);
+    fly.SetDelay(0.07f * static_cast<float>(i));
+    fly.Append(engine::Tweens::MoveWorld(node, to, 0.55f).SetEase(engine::Ease::InCubic));
+    fly.Join(engine::Tweens::Scale(node, 0.6f, 0.55f).SetEase(engine::Ease::InQuad));
+    fly.OnComplete([node] { node->Destroy(); });
+  }
 }
 
 void ComboEffectController::StopAll() {
@@ -173,7 +190,7 @@ void ComboEffectController::StopAll() {
   for (engine::Node* child : [this] {
          std::vector<engine::Node*> nodes;
          for (const auto& c : GetNode()->Children())
-           if (c.get() != _holder) nodes.push_back(c.get());
+           if (c.get() != _holder && c->Name() != "FlyingCoin") nodes.push_back(c.get());
          return nodes;
        }()) {
     engine::Tweens::KillAll(child);

@@ -28,6 +28,8 @@ class ComboEffectController : public engine::Component {
   void SetTournamentMode(bool tournament) { _isTournamentMode = tournament; }
   // Adds coins to the wallet when a bonus label ends (set by the screen).
   std::function<void(int)> AddCoin;
+  // Where won coins fly to: the coin counter's centre in canvas units (empty: they do not fly).
+  std::function<engine::Vec2()> CoinTarget;
   // Plays a sound at a volume (set by the screen; empty: silent).
   std::function<void(const char*, float)> PlaySound;
 
@@ -48,6 +50,8 @@ class ComboEffectController : public engine::Component {
  private:
   // Shows a bonus label (count, combo index) at position after delay.
   void showDiamond(int count, int combo, engine::Vec2 position, float delay);
+  // A few coins fly from a point (canvas units) to the coin counter.
+  void flyCoins(engine::Vec2 from, int count);
   // Plays a rising picture of the given entry.
   void showPicture(const std::string& word, const std::vector<std::string>& sprites, int combo,
                    engine::Vec2 at);
