@@ -83,6 +83,12 @@ bool Gameplay::openIfRegistered(const std::string& scene, std::shared_ptr<ZZ::Da
 void Gameplay::OnActive(std::shared_ptr<ZZ::Data> data) {
   ZZ::Controller::OnActive(data);
   _data = std::dynamic_pointer_cast<GameplayData>(data);
+  // Activated again on the same scene (the stack brings it back): the game goes on as it is.
+  if (_hasActivated) {
+    refreshCurrency();
+    refresh();
+    return;
+  }
   _profile = GameManager::ProfileService();
   _bus = GameManager::MessageBus();
   _gameData = GameManager::GameDataService();
