@@ -45,5 +45,12 @@ a = after["gameplay"]
 check(a["state"] == "Playing" and a["score"] == 0, "restart starts a new game")
 check(all(cell == -1 for row in a["board"] for cell in row), "the new game has an empty board")
 check(not any(s["name"] == "Pause" for s in after["scenes"]), "the menu closed")
+# A restored game arms the idle hint: after 3 s the only place of the 3 x 3 square is marked.
+HINT = ["cccccccccc", "cccc.ccccc", "ccccccc.cc", "c.cccccccc", "cccccc.ccc",
+        "ccccccc...", "ccc.ccc...", "ccccccc...", "ccccc.cccc", "cc.ccccccc"]
+game.write_saved_game(HINT, tray=[18, 8, 5])
+early, late = game.run(["wait-scene Gameplay 30", "wait 1", "DUMP", "wait 3", "DUMP", "quit"])
+check(not early["gameplay"]["hint"], "no hint before 3 s of idling")
+check(late["gameplay"]["hint"], "the hint marks the square's only place after 3 s")
 print("ok")
 PY

@@ -32,6 +32,7 @@ nlohmann::json Gameplay::DumpState() const {
   state["coins"] = _wallet ? _wallet->Coin() : 0;
   state["rotate_count"] = _wallet ? _wallet->RotateCount() : 0;
   state["content_scale"] = UI.Content != nullptr ? UI.Content->Rect().localScale.x : 1.0f;
+  state["hint"] = UI.Tiles != nullptr && UI.Tiles->IsHighlighting();
   state["rotate_onboarding"] = UI.Onboarding != nullptr && UI.Onboarding->IsActive();
   state["rotation_mode"] = _session->Rotation().IsUsingRotation();
   state["rotate_price"] = UI.Rotate != nullptr ? UI.Rotate->CostOnLabel() : 0;
