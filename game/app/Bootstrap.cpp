@@ -3,6 +3,7 @@
 #include "game/app/host/SelkanApp.h"
 #include "game/app/scenes/Loading.h"
 #include "game/gameplay/deal/PieceDealer.h"
+#include "game/gameplay/session/Gameplay.h"
 #include "game/gameplay/themes/ThemeListScene.h"
 #include "game/gameplay/tutorial/Tutorial.h"
 #include "game/monetization/config/RemoteConfigManager.h"
@@ -28,6 +29,8 @@ void ConfigureGame(engine::BootstrapConfig& config) {
     Scenes::RegisterTutorialScene();  // replaces the placeholder "Tutorial"
     Scenes::RegisterHomeScene();
     Scenes::Popups::RegisterGeneralPopupScenes();
+    // The real game screen takes the name of its placeholder.
+    Scenes::RegisterGameplayScene();
   };
 }
 

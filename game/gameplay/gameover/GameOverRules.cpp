@@ -16,7 +16,8 @@ GameOverRules::CompletedGame GameOverRules::CountCompletedGame(int dayOfYear) {
   result.Count = result.CountBefore + 1;
   engine::PlayerPrefs::SetInt(KeyCompletedGameCount, result.Count);
   const int lastDay = engine::PlayerPrefs::GetInt(KeyLastDay, -1);
-  result.TodayCount = lastDay == dayOfYear ? engine::PlayerPrefs::GetInt(KeyCompletedGameTodayCount, 0) + 1 : 1;
+  result.TodayCount =
+      lastDay == dayOfYear ? engine::PlayerPrefs::GetInt(KeyCompletedGameTodayCount, 0) + 1 : 1;
   engine::PlayerPrefs::SetInt(KeyCompletedGameTodayCount, result.TodayCount);
   engine::PlayerPrefs::SetInt(KeyLastDay, dayOfYear);
   engine::PlayerPrefs::Save();

@@ -1,7 +1,7 @@
 #include "game/gameplay/rotate/ButtonRotate.h"
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Node.h"
 #include "game/gameplay/rotate/ButtonRotateLook.h"
 #include "game/gameplay/rotate/RotationBooster.h"
 
@@ -70,7 +70,8 @@ ButtonRotate* ButtonRotate::Create(engine::Node* parent, engine::Node* markerPar
   guide->SetSize({900, 70});
   guide->SetLocalPosition({0, slotPositions[0].y + 205});
   self->_rotationGuide = guide;
-  self->_lbRotationGuide = addLabel(guide, "Tap a block to turn it, hold to drag it", 40, engine::Color::White());
+  self->_lbRotationGuide =
+      addLabel(guide, "Tap a block to turn it, hold to drag it", 40, engine::Color::White());
   guide->SetActive(false);
   return self;
 }
@@ -78,7 +79,8 @@ ButtonRotate* ButtonRotate::Create(engine::Node* parent, engine::Node* markerPar
 void ButtonRotate::Refresh(const BoardLook& look, int rotateCount, int coins) {
   UpdateUIs(rotateCount);
   _disabled = RotationBooster::IsButtonDisabled(rotateCount, CostOnLabel(), coins);
-  const bool switchWithoutOverlay = look.Theme != nullptr && look.Theme->Background.EnableSwitchDayNightButton &&
+  const bool switchWithoutOverlay = look.Theme != nullptr &&
+                                    look.Theme->Background.EnableSwitchDayNightButton &&
                                     look.Theme->ThemeBlockOverlay.empty();
   const ButtonRotateLook bg = ButtonRotateLook::For(_disabled, look.Id(), switchWithoutOverlay, look.Night);
   _bgRotateBtn->SetSprite(_spriteForBgRotateBtns[static_cast<size_t>(bg.Sprite)]);
@@ -86,7 +88,11 @@ void ButtonRotate::Refresh(const BoardLook& look, int rotateCount, int coins) {
   if (bg.DayColour && look.Theme != nullptr) colour = look.Theme->UIColor.IngameRotationDayMode;
   _bgRotateBtn->SetColor(colour);
   _iconRotation->SetAlpha(_disabled ? 0.55f : 1.0f);
-  _bgRotationCost->SetColor(look.RotationCostColor());
+  const engine::Color costColour = look.RotationCostColor();
+  _bgRotationCost->SetColor(costColour);
+  // The price stays readable on light and dark panels alike.
+  const float luminance = 0.2126f * costColour.r + 0.7152f * costColour.g + 0.0722f * costColour.b;
+  _lbCost->SetColor(luminance > 0.6f ? engine::Color::FromHex("2A3352") : engine::Color::White());
   const engine::Color markerColour =
       look.IsNeon() && look.Theme != nullptr ? look.Theme->UIColor.IngameRotationAnimation : colour;
   for (engine::UiImage* marker : _animRotation) marker->SetColor(markerColour);
@@ -136,7 +142,8 @@ void ButtonRotate::ShowGuide(bool show) {
   engine::Label* label = _lbRotationGuide;
   auto fade = [label, this](float to, float seconds) {
     return engine::Tweens::To(
-        _rotationGuide, [label] { return label->Alpha(); }, [label](float a) { label->SetAlpha(a); }, to, seconds);
+        _rotationGuide, [label] { return label->Alpha(); }, [label](float a) { label->SetAlpha(a); }, to,
+        seconds);
   };
   engine::Sequence loop = engine::Tweens::NewSequence(_rotationGuide);
   loop.Append(fade(0.0f, 0.01f)).Append(fade(1.0f, 0.5f)).AppendInterval(2.0f).Append(fade(0.0f, 0.5f));

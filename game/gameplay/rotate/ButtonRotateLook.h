@@ -13,11 +13,12 @@ struct ButtonRotateLook {
 
   // Themes whose button keeps a fixed look.
   static constexpr std::array<std::string_view, 4> EnableCheatForThemes = {"theme_003", "theme_004",
-                                                                            "theme_005", "theme_011"};
+                                                                           "theme_005", "theme_011"};
 
   // The look for a button that is disabled or not, in a theme that is listed above or not, that
   // enables the day/night switch without a block overlay or not, in night mode or not.
-  static ButtonRotateLook For(bool disabled, std::string_view themeId, bool switchWithoutOverlay, bool nightMode) {
+  static ButtonRotateLook For(bool disabled, std::string_view themeId, bool switchWithoutOverlay,
+                              bool nightMode) {
     bool cheat = false;
     for (auto id : EnableCheatForThemes) cheat = cheat || id == themeId;
     if (disabled) {

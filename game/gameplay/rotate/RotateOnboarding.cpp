@@ -1,7 +1,7 @@
 #include "game/gameplay/rotate/RotateOnboarding.h"
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Node.h"
 
 RotateOnboarding* RotateOnboarding::Create(engine::Node* parent, engine::Node* target) {
   engine::Node* node = parent->CreateChild("OnBoardingRotate");
@@ -37,7 +37,8 @@ void RotateOnboarding::Active() {
   engine::Sequence show = engine::Tweens::NewSequence(node);
   show.AppendInterval(1.2f);
   show.Append(engine::Tweens::To(
-      node, [backdrop] { return backdrop->Alpha(); }, [backdrop](float a) { backdrop->SetAlpha(a); }, 0.72f, 1.1f));
+      node, [backdrop] { return backdrop->Alpha(); }, [backdrop](float a) { backdrop->SetAlpha(a); }, 0.72f,
+      1.1f));
   show.AppendCallback([this] {
     // Lift the target above the backdrop with its own drawing order and touches.
     _lift = _target->GetComponent<engine::Canvas>();
@@ -47,7 +48,9 @@ void RotateOnboarding::Active() {
     _lift->SetEnabled(true);
     _highlight->SetWorldPosition(_target->WorldPosition());
     _highlight->SetActive(true);
-    engine::Tweens::Scale(_highlight, 1.12f, 0.6f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Tweens::Scale(_highlight, 1.12f, 0.6f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
     _ready = true;
   });
 }

@@ -128,7 +128,9 @@ class RotationBooster {
   // Rotation mode: a pointer move at time now.
   RotateMove OnPointerMove(double now);
   // Rotation mode: the pointer was released.
-  RotateRelease OnPointerUp() const { return _hasRaisedBeginDrag ? RotateRelease::EndDrag : RotateRelease::RotateTap; }
+  RotateRelease OnPointerUp() const {
+    return _hasRaisedBeginDrag ? RotateRelease::EndDrag : RotateRelease::RotateTap;
+  }
   // A tap in rotation mode: the slot's block takes the next type of its cycle (0, 17 and 18 stay).
   // Returns the new type, or -1 when the slot holds no block.
   int RotateTapped(TrayModel& tray, int slot);
@@ -151,7 +153,9 @@ class RotationBooster {
   // Width of the price background: 130, plus 40 for every character beyond three.
   static float CostBackgroundWidth(std::string_view text);
   // The button counts as disabled: no booster and a price at least the player's coins.
-  static bool IsButtonDisabled(int rotateCount, int price, int coins) { return rotateCount <= 0 && price >= coins; }
+  static bool IsButtonDisabled(int rotateCount, int price, int coins) {
+    return rotateCount <= 0 && price >= coins;
+  }
 
  private:
   // Forgets the last placement (every press does).

@@ -1,14 +1,15 @@
 #include "game/gameplay/session/DragableBlockController.h"
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "game/gameplay/rotate/ButtonRotate.h"
 #include "game/gameplay/rotate/RotateOnboarding.h"
 #include "game/gameplay/views/NodePool.h"
 
-void DragableBlockController::Setup(TrayModel* tray, RotationBooster* rotation, IWallet* wallet, NodePool* blockPool,
-                                    engine::Node* dragZone, const std::array<engine::Node*, 3>& slots) {
+void DragableBlockController::Setup(TrayModel* tray, RotationBooster* rotation, IWallet* wallet,
+                                    NodePool* blockPool, engine::Node* dragZone,
+                                    const std::array<engine::Node*, 3>& slots) {
   _tray = tray;
   _rotation = rotation;
   _wallet = wallet;
@@ -17,7 +18,8 @@ void DragableBlockController::Setup(TrayModel* tray, RotationBooster* rotation, 
   _dragableRoots = slots;
 }
 
-void DragableBlockController::Init(const BoardLook& look, ButtonRotate* button, RotateOnboarding* onboarding) {
+void DragableBlockController::Init(const BoardLook& look, ButtonRotate* button,
+                                   RotateOnboarding* onboarding) {
   _look = look;
   _btnRotate = button;
   OnBoardingRotateButton = onboarding;
@@ -36,6 +38,7 @@ void DragableBlockController::OnReset() {
 BlockComponent* DragableBlockController::makeBlock(int slot, int type, bool spawnAnimation) {
   engine::Node* node = _blockPool->Get(_dragableRoots[static_cast<size_t>(slot)]);
   auto* block = node->GetComponent<BlockComponent>();
+  if (block == nullptr) return nullptr;
   node->SetLocalPosition({0, 0});
   block->SetStartLocalScale({TrayScale, TrayScale});
   node->SetLocalScale({TrayScale, TrayScale});
@@ -81,6 +84,10 @@ int DragableBlockController::SlotOf(const BlockComponent* block) const {
   for (int slot = 0; slot < 3; ++slot)
     if (_dragableBlocks[static_cast<size_t>(slot)] == block && block != nullptr) return slot;
   return -1;
+}
+
+engine::Vec2 DragableBlockController::SlotWorldPosition(int slot) const {
+  return _dragableRoots[static_cast<size_t>(slot)]->WorldPosition();
 }
 
 engine::Vec2 DragableBlockController::SlotPosition(int slot) const {

@@ -29,8 +29,8 @@ class DragableBlockController : public engine::Component {
 
   // Sets the tray up over the session's tray and booster; blocks and cells come from the pools,
   // dragged blocks go under dragZone.
-  void Setup(TrayModel* tray, RotationBooster* rotation, IWallet* wallet, NodePool* blockPool, engine::Node* dragZone,
-             const std::array<engine::Node*, 3>& slots);
+  void Setup(TrayModel* tray, RotationBooster* rotation, IWallet* wallet, NodePool* blockPool,
+             engine::Node* dragZone, const std::array<engine::Node*, 3>& slots);
   // Three empty slots, the rotate button and the pointer hooked up, themed.
   void Init(const BoardLook& look, ButtonRotate* button, RotateOnboarding* onboarding);
   // Empties every slot (a new game) and sets the rotate button up.
@@ -69,6 +69,8 @@ class DragableBlockController : public engine::Component {
   BlockComponent* BlockAt(int slot) const { return _dragableBlocks[static_cast<size_t>(slot)]; }
   // The slot of a block view, -1 when none.
   int SlotOf(const BlockComponent* block) const;
+  // A slot's centre in canvas units.
+  engine::Vec2 SlotWorldPosition(int slot) const;
   // The slot positions in the content space.
   engine::Vec2 SlotPosition(int slot) const;
   // The price label 0.25 s after the button is connected.

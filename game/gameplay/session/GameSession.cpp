@@ -1,10 +1,11 @@
 #include "game/gameplay/session/GameSession.h"
 
 #include "game/app/storage/XPlayerPrefs.h"
-#include "game/gameplay/blocks/BlockHelper.h"
 #include "game/gameplay/GameConstants.h"
+#include "game/gameplay/blocks/BlockHelper.h"
 
-GameSession::GameSession(IWallet& wallet, IGameCloud& cloud) : _wallet(wallet), _cloud(cloud), _rotation(wallet) {
+GameSession::GameSession(IWallet& wallet, IGameCloud& cloud)
+    : _wallet(wallet), _cloud(cloud), _rotation(wallet) {
   _score.Init(_board);
 }
 
@@ -59,7 +60,8 @@ void GameSession::OnLoadGameData(const GameData& saved, double now) {
   for (int row = 0; row < GameData::GridSize; ++row) {
     auto& cells = board.Grid[static_cast<size_t>(row)];
     cells.resize(GameData::GridSize);
-    for (int col = 0; col < GameData::GridSize; ++col) cells[static_cast<size_t>(col)] = saved.CellType(row, col);
+    for (int col = 0; col < GameData::GridSize; ++col)
+      cells[static_cast<size_t>(col)] = saved.CellType(row, col);
   }
   _board.OnLoadGameData(board);
 
@@ -135,7 +137,8 @@ PlaceOutcome GameSession::ReleaseAt(BoardIndex at, double now) {
   outcome.Lines = removedLines;
   outcome.Spawned = updateDraggableObjects(&outcome.Rotation);
 
-  outcome.Decision = MoveRules::checkAvailableSlots(_board, _tray.OfferedTypes(), removedLines, CheckInputs());
+  outcome.Decision =
+      MoveRules::checkAvailableSlots(_board, _tray.OfferedTypes(), removedLines, CheckInputs());
   switch (outcome.Decision.Outcome) {
     case MoveOutcome::PlayOn:
       outcome.RotateSuggestion = MoveRules::checkShowRotateOnboarding(

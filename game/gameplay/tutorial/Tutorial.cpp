@@ -249,7 +249,9 @@ bool Tutorial::PutBlockAt(int slot, int, BoardIndex at) {
   block->ScaleBlockCellWhenDrag(1.0f);
   block->SetAlpha(1.0f);
   int removedLines = 0;
-  if (!_links.Board->PutBlockAt(block, at.Row, at.Column, removedLines)) return false;
+  // The model places the block (the board is final at once); the board view then takes its cells.
+  if (!_engine->BoardForView().PutBlockAt(block->Model, at.Row, at.Column, removedLines)) return false;
+  _links.Board->ShowPlacement(block);
   block->EnableCollider(false);
   _tray.Empty(slot);
   _links.Tray->ReleaseSlot(slot);

@@ -1,7 +1,7 @@
 #include "game/gameplay/views/BlockCellComponent.h"
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ParticleBurst.h"
 
 namespace {
@@ -12,19 +12,16 @@ constexpr float RemoveDuration = 0.2f;
 engine::Node* BlockCellComponent::Create(engine::Node* parent) {
   engine::Node* node = parent->CreateChild("Cell");
   node->SetSize({Size, Size});
-  node->AddComponent<BlockCellComponent>();
-  return node;
-}
-
-void BlockCellComponent::Awake() {
-  engine::Node* node = GetNode();
-  Background = node->AddComponent<engine::UiImage>(BoardLook::DefaultCellSprite);
-  Background->SetRaycastTarget(false);
+  // Built here rather than in Awake: a cell made under an inactive parent is used before it wakes.
+  auto* cell = node->AddComponent<BlockCellComponent>();
+  cell->Background = node->AddComponent<engine::UiImage>(BoardLook::DefaultCellSprite);
+  cell->Background->SetRaycastTarget(false);
   engine::Node* overlay = node->CreateChild("ElementalTexture");
   overlay->StretchToParent();
-  ElementalTexture = overlay->AddComponent<engine::UiImage>();
-  ElementalTexture->SetRaycastTarget(false);
+  cell->ElementalTexture = overlay->AddComponent<engine::UiImage>();
+  cell->ElementalTexture->SetRaycastTarget(false);
   overlay->SetActive(false);
+  return node;
 }
 
 void BlockCellComponent::Init(int type, const BoardLook& look) {
@@ -96,7 +93,6 @@ void BlockCellComponent::ResetForPool() {
   node->SetLocalScale({1, 1});
   node->SetLocalRotation(0);
   node->SetPivot({0.5f, 0.5f});
-  Background->GetNode()->SetActive(true);
   Background->SetEnabled(true);
   ElementalTexture->SetEnabled(true);
   Background->SetAlpha(1);
@@ -145,7 +141,8 @@ void BlockCellComponent::Explosion(int combo, bool isRowAnim, float delayInSecon
       burst->SetColor(colour);
       burst->SetRaycastTarget(false);
       burst->Play();
-      engine::Tweens::DelayedCall(burstNode, RemoveDuration + delayInSeconds + 1.0f, [burstNode] { burstNode->Destroy(); });
+      engine::Tweens::DelayedCall(burstNode, RemoveDuration + delayInSeconds + 1.0f,
+                                  [burstNode] { burstNode->Destroy(); });
     });
     sequence.Append(fadeTo0(RemoveDuration));
     sequence.AppendInterval(2.8f - RemoveDuration);
@@ -153,11 +150,13 @@ void BlockCellComponent::Explosion(int combo, bool isRowAnim, float delayInSecon
     sequence.Append(engine::Tweens::Scale(node, 0.0f, RemoveDuration).SetEase(engine::Ease::Linear));
     sequence.Join(engine::Tweens::Rotate(node, -360.0f, 0.3f).SetEase(engine::Ease::Linear));
   } else if (combo >= 5) {
-    const engine::Vec2 end = node->LocalPosition() + (isRowAnim ? engine::Vec2{-100, 0} : engine::Vec2{100, -50});
+    const engine::Vec2 end =
+        node->LocalPosition() + (isRowAnim ? engine::Vec2{-100, 0} : engine::Vec2{100, -50});
     sequence.Append(engine::Tweens::JumpLocal(node, end, 100, 1, RemoveDuration));
     sequence.Join(engine::Tweens::Scale(node, 0.0f, RemoveDuration).SetEase(engine::Ease::InBack));
   } else {
-    const engine::Vec2 end = node->LocalPosition() + (isRowAnim ? engine::Vec2{0, -150} : engine::Vec2{150, 0});
+    const engine::Vec2 end =
+        node->LocalPosition() + (isRowAnim ? engine::Vec2{0, -150} : engine::Vec2{150, 0});
     sequence.Append(engine::Tweens::MoveLocal(node, end, RemoveDuration));
     sequence.Join(fadeTo0(RemoveDuration));
   }

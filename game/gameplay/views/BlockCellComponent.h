@@ -41,8 +41,6 @@ class BlockCellComponent : public engine::Component {
   void Explosion(int combo, bool isRowAnim, float delayInSeconds, const BoardLook& look,
                  std::function<void()> onComplete);
 
-  void Awake() override;
-
  private:
   // The type of the cell.
   int _type = 0;

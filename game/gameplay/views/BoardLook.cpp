@@ -1,14 +1,14 @@
 #include "game/gameplay/views/BoardLook.h"
-#include "engine/scene/Node.h"
 
+#include "engine/scene/Node.h"
 #include "game/gameplay/GameConstants.h"
 
 namespace {
 // The built-in palette: a calm navy board with warm, saturated blocks.
-const engine::Color kDefaultBlocks[] = {
-    engine::Color::FromHex("F2A93B"), engine::Color::FromHex("4FC3F7"), engine::Color::FromHex("7E57C2"),
-    engine::Color::FromHex("EF5350"), engine::Color::FromHex("66BB6A"), engine::Color::FromHex("FFCA28"),
-    engine::Color::FromHex("26C6DA"), engine::Color::FromHex("AB47BC")};
+const engine::Color kDefaultBlocks[] = {engine::Color::FromHex("F2A93B"), engine::Color::FromHex("4FC3F7"),
+                                        engine::Color::FromHex("7E57C2"), engine::Color::FromHex("EF5350"),
+                                        engine::Color::FromHex("66BB6A"), engine::Color::FromHex("FFCA28"),
+                                        engine::Color::FromHex("26C6DA"), engine::Color::FromHex("AB47BC")};
 }  // namespace
 
 bool BoardLook::IsNeon() const {

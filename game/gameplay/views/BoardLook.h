@@ -9,11 +9,11 @@
 // The current theme with its day or night mode, and the default sprites used where a theme has none.
 struct BoardLook {
   // The plain rounded cell (white, tinted by the block colour).
-  static constexpr const char* DefaultCellSprite = "sprites/gameplay/cell.svg";
+  static constexpr const char* DefaultCellSprite = "sprites/cells/cell.svg";
   // The small rounded cell of offered blocks.
-  static constexpr const char* DefaultSmallCellSprite = "sprites/gameplay/cell.svg";
+  static constexpr const char* DefaultSmallCellSprite = "sprites/cells/cell.svg";
   // The plain board tile.
-  static constexpr const char* DefaultTileSprite = "sprites/gameplay/tile.svg";
+  static constexpr const char* DefaultTileSprite = "sprites/tiles/tile.svg";
   // A plain white rectangle, tinted.
   static constexpr const char* WhiteSprite = "";
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/GameConstants.h"
 #include "game/gameplay/views/UiBuild.h"
@@ -57,8 +57,8 @@ void ComboEffectController::Setup() {
   _diamondPool = std::make_unique<NodePool>(_holder, makeDiamond);
 }
 
-void ComboEffectController::ShowComboEffect(int /*totalPoint*/, int combo, engine::Vec2 position, int additionDiamond,
-                                            bool isTutorial) {
+void ComboEffectController::ShowComboEffect(int /*totalPoint*/, int combo, engine::Vec2 position,
+                                            int additionDiamond, bool isTutorial) {
   position.x = std::clamp(position.x, -ClampHalfWidth, ClampHalfWidth);
   const auto& entries = _complimentaries();
   combo = std::clamp(combo, 0, static_cast<int>(entries.size()) - 1);
@@ -72,8 +72,9 @@ void ComboEffectController::ShowComboEffect(int /*totalPoint*/, int combo, engin
   }
   if (!sprites.empty()) showPicture(word, sprites, combo, {0, 0});
   if (isTutorial) return;
-  const int bonus = additionDiamond + GameConstants::GameplayConfig::DiamondExtractCombo[static_cast<size_t>(
-                                          std::min(combo, GameConstants::GameplayConfig::MaxLinesPerPlacement))];
+  const int bonus =
+      additionDiamond + GameConstants::GameplayConfig::DiamondExtractCombo[static_cast<size_t>(
+                            std::min(combo, GameConstants::GameplayConfig::MaxLinesPerPlacement))];
   if (bonus > 0) showDiamond(bonus, combo, position, combo == 0 ? 0.0f : 0.4f);
 }
 
@@ -82,8 +83,8 @@ void ComboEffectController::ShowClearBoardEffect(int diamondExtract) {
   if (diamondExtract > 0) showDiamond(diamondExtract, 5, {0, 0}, 0.0f);
 }
 
-void ComboEffectController::showPicture(const std::string& word, const std::vector<std::string>& sprites, int combo,
-                                        engine::Vec2 at) {
+void ComboEffectController::showPicture(const std::string& word, const std::vector<std::string>& sprites,
+                                        int combo, engine::Vec2 at) {
   engine::Node* node = _picturePool->Get(GetNode());
   ++_running;
   auto* image = node->Find("Badge")->GetComponent<engine::UiImage>();
@@ -94,7 +95,7 @@ void ComboEffectController::showPicture(const std::string& word, const std::vect
   label->SetText(word);
   // Bigger clears earn bigger words.
   const float grow = 0.8f + 0.08f * static_cast<float>(combo);
-  label->SetFontSize(word.size() > 10 ? 78 : 96);
+  label->SetFontSize(word.size() >= 12 ? 62.0f : word.size() >= 9 ? 76.0f : 96.0f);
   group->SetAlpha(1);
   image->SetAlpha(1);
   node->SetAnchoredPosition(at);
@@ -105,8 +106,8 @@ void ComboEffectController::showPicture(const std::string& word, const std::vect
   sequence.Insert(0, engine::Tweens::MoveAnchored(node, at + engine::Vec2{0, PictureRise}, 1.0f)
                          .SetEase(engine::Ease::OutCubic));
   sequence.Insert(0.66f, engine::Tweens::To(
-                             node, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.1f,
-                             0.3f));
+                             node, [group] { return group->Alpha(); },
+                             [group](float a) { group->SetAlpha(a); }, 0.1f, 0.3f));
   sequence.OnComplete([this, node] {
     --_running;
     _picturePool->Release(node);
@@ -114,7 +115,8 @@ void ComboEffectController::showPicture(const std::string& word, const std::vect
 }
 
 void ComboEffectController::showDiamond(int count, int combo, engine::Vec2 position, float delay) {
-  const auto index = static_cast<size_t>(std::clamp(combo, 0, GameConstants::GameplayConfig::MaxLinesPerPlacement));
+  const auto index =
+      static_cast<size_t>(std::clamp(combo, 0, GameConstants::GameplayConfig::MaxLinesPerPlacement));
   engine::Node* node = _diamondPool->Get(GetNode());
   ++_running;
   auto* group = node->GetComponent<engine::CanvasGroup>();
@@ -149,18 +151,35 @@ void ComboEffectController::showDiamond(int count, int combo, engine::Vec2 posit
                       .SetEase(engine::Ease::OutCubic));
   sequence.Insert(_animDuration * 0.9f,
                   engine::Tweens::To(
-                      node, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.1f,
-                      _animDuration * 0.1f));
+                      node, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
+                      0.1f, _animDuration * 0.1f));
   sequence.OnComplete([this, node] {
     --_running;
     for (auto it = _pendingCoins.begin(); it != _pendingCoins.end(); ++it) {
       if (it->first != node) continue;
       if (AddCoin) AddCoin(it->second);
+      flyCoins(node->WorldPosition(), it->second);
       _pendingCoins.erase(it);
       break;
     }
     _diamondPool->Release(node);
   });
+}
+
+void ComboEffectController::flyCoins(engine::Vec2 from, int count) {
+  if (!CoinTarget) return;
+  const engine::Vec2 to = CoinTarget();
+  engine::Node* parent = GetNode();
+  for (int i = 0; i < std::min(count, 5); ++i) {
+    engine::UiImage* coin = UiBuild::Image(parent, "FlyingCoin", "sprites/gameplay/coin.svg", {56, 56});
+    engine::Node* node = coin->GetNode();
+    node->SetWorldPosition(from + engine::Vec2{static_cast<float>(i) * 18.0f - 36.0f, 0});
+    engine::Sequence fly = engine::Tweens::NewSequence(node);
+    fly.SetDelay(0.07f * static_cast<float>(i));
+    fly.Append(engine::Tweens::MoveWorld(node, to, 0.55f).SetEase(engine::Ease::InCubic));
+    fly.Join(engine::Tweens::Scale(node, 0.6f, 0.55f).SetEase(engine::Ease::InQuad));
+    fly.OnComplete([node] { node->Destroy(); });
+  }
 }
 
 void ComboEffectController::StopAll() {
@@ -171,7 +190,7 @@ void ComboEffectController::StopAll() {
   for (engine::Node* child : [this] {
          std::vector<engine::Node*> nodes;
          for (const auto& c : GetNode()->Children())
-           if (c.get() != _holder) nodes.push_back(c.get());
+           if (c.get() != _holder && c->Name() != "FlyingCoin") nodes.push_back(c.get());
          return nodes;
        }()) {
     engine::Tweens::KillAll(child);

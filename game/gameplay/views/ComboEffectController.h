@@ -28,12 +28,15 @@ class ComboEffectController : public engine::Component {
   void SetTournamentMode(bool tournament) { _isTournamentMode = tournament; }
   // Adds coins to the wallet when a bonus label ends (set by the screen).
   std::function<void(int)> AddCoin;
+  // Where won coins fly to: the coin counter's centre in canvas units (empty: they do not fly).
+  std::function<engine::Vec2()> CoinTarget;
   // Plays a sound at a volume (set by the screen; empty: silent).
   std::function<void(const char*, float)> PlaySound;
 
   // The effect of one placement worth totalPoint line points with combo lines, shown at position
   // (the block's place, effects space); the bonus label follows unless isTutorial.
-  void ShowComboEffect(int totalPoint, int combo, engine::Vec2 position, int additionDiamond, bool isTutorial);
+  void ShowComboEffect(int totalPoint, int combo, engine::Vec2 position, int additionDiamond,
+                       bool isTutorial);
   // The board-cleared picture, and its bonus label when diamondExtract is positive.
   void ShowClearBoardEffect(int diamondExtract);
   // Number of effects on screen (pictures and labels).
@@ -47,8 +50,11 @@ class ComboEffectController : public engine::Component {
  private:
   // Shows a bonus label (count, combo index) at position after delay.
   void showDiamond(int count, int combo, engine::Vec2 position, float delay);
+  // A few coins fly from a point (canvas units) to the coin counter.
+  void flyCoins(engine::Vec2 from, int count);
   // Plays a rising picture of the given entry.
-  void showPicture(const std::string& word, const std::vector<std::string>& sprites, int combo, engine::Vec2 at);
+  void showPicture(const std::string& word, const std::vector<std::string>& sprites, int combo,
+                   engine::Vec2 at);
 
   BoardLook _look;
   bool _isTournamentMode = false;

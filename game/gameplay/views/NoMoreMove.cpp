@@ -1,7 +1,7 @@
 #include "game/gameplay/views/NoMoreMove.h"
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Node.h"
 #include "game/gameplay/GameConstants.h"
 #include "game/gameplay/views/UiBuild.h"
 
@@ -10,8 +10,8 @@ NoMoreMove* NoMoreMove::Create(engine::Node* parent) {
   auto* self = node->AddComponent<NoMoreMove>();
   self->Panel = node->AddComponent<engine::CanvasGroup>();
   self->Panel->SetBlocksRaycasts(false);
-  self->Background = UiBuild::Image(node, "Background", "", {MinSize, 120}, {0, 0},
-                                    engine::Color::FromHex("E53950"), 36);
+  self->Background =
+      UiBuild::Image(node, "Background", "", {MinSize, 120}, {0, 0}, engine::Color::FromHex("E53950"), 36);
   self->Msg = UiBuild::Text(node, "Msg", "", 60, {540, 120}, {0, 2});
   self->OnReset();
   return self;
@@ -45,11 +45,13 @@ void NoMoreMove::Show(float delayShowInSeconds, std::function<void()> onComplete
   sequence.Append(engine::Tweens::To(
       node, [panel] { return panel->Alpha(); }, [panel](float a) { panel->SetAlpha(a); }, 1.0f, 0.2f * s));
   const float widenAt = delayShowInSeconds + 0.2f * s;
-  sequence.Insert(widenAt, engine::Tweens::Width(background, MaxSize, 0.3f * s).SetEase(engine::Ease::Linear));
+  sequence.Insert(widenAt,
+                  engine::Tweens::Width(background, MaxSize, 0.3f * s).SetEase(engine::Ease::Linear));
   const float typeAt = widenAt + 0.15f * s;
-  sequence.Insert(typeAt, engine::Tweens::Type(node, std::string(GameConstants::TextKeys::GameOver::NoMoreMove),
-                                               0.45f * s, [msg](const std::string& text) { msg->SetText(text); })
-                              .SetEase(engine::Ease::Linear));
+  sequence.Insert(typeAt,
+                  engine::Tweens::Type(node, std::string(GameConstants::TextKeys::GameOver::NoMoreMove),
+                                       0.45f * s, [msg](const std::string& text) { msg->SetText(text); })
+                      .SetEase(engine::Ease::Linear));
   const float textDone = typeAt + 0.45f * s;
   const float x = adsAfter ? 0.33f : 0.1f;
   if (adsAfter) sequence.InsertCallback(textDone + 0.25f * s, [this] { checkAndShowAd(); });

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 
 // The banner. Built by Create under the game screen's content.

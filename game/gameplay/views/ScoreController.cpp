@@ -1,7 +1,7 @@
 #include "game/gameplay/views/ScoreController.h"
 
-#include "engine/scene/Node.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Node.h"
 
 void ScoreController::Setup(ScoreModel* model, engine::Label* scoreText, engine::Label* bestScoreText,
                             engine::Label* bestScoreText2, engine::UiImage* bestScoreIcon,

@@ -11,8 +11,8 @@
 class ScoreController : public engine::Component {
  public:
   // Connects the labels to the model.
-  void Setup(ScoreModel* model, engine::Label* scoreText, engine::Label* bestScoreText, engine::Label* bestScoreText2,
-             engine::UiImage* bestScoreIcon, engine::UiImage* bestScoreIcon2);
+  void Setup(ScoreModel* model, engine::Label* scoreText, engine::Label* bestScoreText,
+             engine::Label* bestScoreText2, engine::UiImage* bestScoreIcon, engine::UiImage* bestScoreIcon2);
   // Redraws the labels from the model.
   void updateScoreText();
   // Theme colours of the labels and icons.

@@ -1,8 +1,8 @@
 #include "game/gameplay/views/TileController.h"
-#include "engine/scene/Node.h"
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
 #include "game/app/audio/AudioPlayer.h"
 #include "game/gameplay/views/BlockCellComponent.h"
 #include "game/gameplay/views/BlockComponent.h"
@@ -76,8 +76,9 @@ void TileController::releaseCells() {
 void TileController::SetVisible(bool visible) {
   _blockCellRoot->SetActive(visible);
   TileGrip->SetActive(visible);
-  if (CustomBoard != nullptr) CustomBoard->GetNode()->SetActive(visible && _look.Theme != nullptr &&
-                                                                  _look.Theme->Background.EnableCustomBoard);
+  if (CustomBoard != nullptr)
+    CustomBoard->GetNode()->SetActive(visible && _look.Theme != nullptr &&
+                                      _look.Theme->Background.EnableCustomBoard);
 }
 
 void TileController::applyBoardTheme() {
@@ -106,10 +107,19 @@ void TileController::applyBoardTheme() {
   if (BackgroundOverlay != nullptr && type == 2) BackgroundOverlay->SetSprite(picture);
   show(BackgroundFull, type == 3 && !picture.empty());
   if (BackgroundFull != nullptr && type == 3) BackgroundFull->SetSprite(picture);
+  if (BestScoreBackdrop != nullptr) {
+    const bool backdrop = theme != nullptr && !theme->Background.SpriteBgBestScore.empty();
+    BestScoreBackdrop->GetNode()->SetActive(backdrop);
+    if (backdrop) {
+      BestScoreBackdrop->SetSprite(theme->Background.SpriteBgBestScore);
+      BestScoreBackdrop->GetNode()->SetSize({static_cast<float>(theme->Background.BgBestScoreWidth),
+                                             static_cast<float>(theme->Background.BgBestScoreHeight)});
+    }
+  }
   if (CustomBoard != nullptr) {
     const bool custom = theme != nullptr && theme->Background.EnableCustomBoard;
-    CustomBoard->SetSprite(custom ? theme->Background.SpriteCustomBoard : "sprites/gameplay/board.svg");
-    CustomBoard->SetColor(custom ? engine::Color::White() : _look.GridColor().Lerp(engine::Color::Black(), 0.35f));
+    CustomBoard->SetSprite(custom ? theme->Background.SpriteCustomBoard : "sprites/boards/board_panel.svg");
+    CustomBoard->SetColor(engine::Color::White());
   }
 }
 
@@ -150,10 +160,9 @@ void TileController::putCell(BlockCellComponent* cell, int row, int col) {
   cell->OnPutIntoGrid(_look);
 }
 
-bool TileController::PutBlockAt(BlockComponent* block, int row, int col, int& removedLines) {
-  removedLines = 0;
-  if (!_model->PutBlockAt(block->Model, row, col, removedLines)) return false;
+void TileController::ShowPlacement(BlockComponent* block) {
   const PlacementResult& result = _model->LastPlacement();
+  if (!result.Placed) return;
   // The block's cells in matrix order are the placed cells in the same order.
   size_t placed = 0;
   for (int i = 0; i < 5 && placed < result.PlacedCells.size(); ++i) {
@@ -180,14 +189,14 @@ bool TileController::PutBlockAt(BlockComponent* block, int row, int col, int& re
       _cellPool->Release(cell->GetNode());
     });
   }
-  return true;
 }
 
 engine::Vec2 TileController::PointAtIndex(int row, int col) const {
   const engine::Vec2 origin = GetNode()->LocalPosition();
   const float half = (static_cast<float>(Columns) - 1) * 0.5f;
   const float halfRows = (static_cast<float>(Rows) - 1) * 0.5f;
-  return {origin.x + (static_cast<float>(col) - half) * Pitch, origin.y + (halfRows - static_cast<float>(row)) * Pitch};
+  return {origin.x + (static_cast<float>(col) - half) * Pitch,
+          origin.y + (halfRows - static_cast<float>(row)) * Pitch};
 }
 
 engine::Vec2 TileController::IndexAtPoint(engine::Vec2 contentPoint) const {
@@ -215,8 +224,8 @@ void TileController::HighlightBlockAt(int type, int row, int col) {
     engine::Sequence pulse = engine::Tweens::NewSequence(node);
     auto alpha = [marker](float to, float seconds) {
       return engine::Tweens::To(
-                 marker->GetNode(), [marker] { return marker->Alpha(); }, [marker](float a) { marker->SetAlpha(a); },
-                 to, seconds)
+                 marker->GetNode(), [marker] { return marker->Alpha(); },
+                 [marker](float a) { marker->SetAlpha(a); }, to, seconds)
           .SetEase(engine::Ease::Linear);
     };
     pulse.Append(alpha(0.85f, 0.35f)).AppendInterval(0.1f).Append(alpha(0.0f, 0.15f)).AppendInterval(0.35f);

@@ -44,10 +44,10 @@ class TileController : public engine::Component {
   // Rebuilds the cells from the model (after a restore or a tutorial board).
   void loadBoard();
 
-  // Places the block with its anchor at (row, col) through the model: its cells move onto the
-  // board, full lines are removed with their animations. False (and nothing changes) where it does
-  // not fit.
-  bool PutBlockAt(BlockComponent* block, int row, int col, int& removedLines);
+  // Shows the model's last placement of this block: its cells move onto the board and the cells of
+  // full lines fly away with their animations. The model has already placed it (the board is final
+  // before anything moves).
+  void ShowPlacement(BlockComponent* block);
   // The fractional (row, col) under a point of the content space.
   engine::Vec2 IndexAtPoint(engine::Vec2 contentPoint) const;
   // The centre of board cell (row, col) in the content space.
@@ -66,6 +66,8 @@ class TileController : public engine::Component {
   engine::UiImage* BackgroundOverlay = nullptr;
   engine::UiImage* BackgroundFull = nullptr;
   engine::UiImage* CustomBoard = nullptr;
+  // The backdrop behind the best score, shown when the theme has one.
+  engine::UiImage* BestScoreBackdrop = nullptr;
   // The tall-screen layout is in force (tall background sprites).
   bool IsTallScreen = false;
 

@@ -1,4 +1,5 @@
 #include "game/gameplay/views/UiBuild.h"
+
 #include "engine/scene/Node.h"
 
 namespace UiBuild {
@@ -10,8 +11,8 @@ engine::Node* Child(engine::Node* parent, const std::string& name, engine::Vec2 
   return node;
 }
 
-engine::UiImage* Image(engine::Node* parent, const std::string& name, const std::string& sprite, engine::Vec2 size,
-                       engine::Vec2 position, engine::Color colour, float radius) {
+engine::UiImage* Image(engine::Node* parent, const std::string& name, const std::string& sprite,
+                       engine::Vec2 size, engine::Vec2 position, engine::Color colour, float radius) {
   engine::Node* node = Child(parent, name, size, position);
   auto* image = node->AddComponent<engine::UiImage>(sprite, colour);
   image->SetCornerRadius(radius);

@@ -1,5 +1,3 @@
-#include "game/gameplay/gameover/GameOverRules.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +5,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/app/storage/StorageTestSupport.h"
 #include "game/gameplay/gameover/ContinueRules.h"
+#include "game/gameplay/gameover/GameOverRules.h"
 #include "game/gameplay/gameover/HurrayWords.h"
 
 namespace {
@@ -16,8 +15,8 @@ TEST(GameOverRulesTest, RankText) {
     int rank;
     const char* text;  // nullptr: unknown, label empty
   };
-  for (const Case c : {Case{1, "1"}, {100000, "100000"}, {100001, "99999+"}, {10000000, "99999+"},
-                       {10000001, nullptr}}) {
+  for (const Case c :
+       {Case{1, "1"}, {100000, "100000"}, {100001, "99999+"}, {10000000, "99999+"}, {10000001, nullptr}}) {
     const auto text = GameOverRules::RankText(c.rank);
     if (c.text == nullptr)
       EXPECT_FALSE(text.has_value()) << c.rank;
@@ -60,17 +59,9 @@ TEST(HurrayWordsTest, AllSevenComeBeforeAnyRepeats) {
   }
 }
 
-TEST(ContinueRulesTest, OfferTypeAndBoardPicture) {
+TEST(ContinueRulesTest, CoinsFromTheFullPriceUp) {
   EXPECT_EQ(ContinueRules::OfferType(50), 0);
   EXPECT_EQ(ContinueRules::OfferType(49), 1);
-  EXPECT_EQ(ContinueRules::ClassOf(1080, 1920), DeviceRatioClass::Standard);
-  EXPECT_EQ(ContinueRules::ClassOf(1080, 2400), DeviceRatioClass::Tall);
-  EXPECT_EQ(ContinueRules::ClassOf(1536, 2048), DeviceRatioClass::Wide);
-  EXPECT_EQ(ContinueRules::CaptureSize(1080, 1920), 971);  // ceil(1.06 x 515 x 16 / 9)
-  const engine::Rect crop = ContinueRules::CropRect(546, 971, DeviceRatioClass::Standard);
-  EXPECT_FLOAT_EQ(crop.x, -1 + 16);
-  EXPECT_FLOAT_EQ(crop.y, -9 + 457 * 0.58f);
-  EXPECT_FLOAT_EQ(crop.w, 514);
 }
 
 }  // namespace

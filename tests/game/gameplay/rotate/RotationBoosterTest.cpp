@@ -1,10 +1,9 @@
-#include "game/gameplay/rotate/RotationBooster.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "game/app/storage/XPlayerPrefs.h"
 #include "game/gameplay/rotate/ButtonRotateLook.h"
+#include "game/gameplay/rotate/RotationBooster.h"
 #include "tests/game/gameplay/session/SessionTestSupport.h"
 
 namespace {
@@ -152,9 +151,12 @@ TEST(ButtonRotateLookTest, CostLabelAndBackground) {
     int sprite;
     bool day;
   };
-  for (const Case c : {Case{true, "theme_003", false, false, 1, false}, {true, "theme_001", true, true, 1, true},
-                       {true, "theme_001", false, false, 0, true}, {false, "theme_011", false, true, 0, true},
-                       {false, "theme_002", true, true, 1, false}, {false, "theme_002", true, false, 0, false},
+  for (const Case c : {Case{true, "theme_003", false, false, 1, false},
+                       {true, "theme_001", true, true, 1, true},
+                       {true, "theme_001", false, false, 0, true},
+                       {false, "theme_011", false, true, 0, true},
+                       {false, "theme_002", true, true, 1, false},
+                       {false, "theme_002", true, false, 0, false},
                        {false, "theme_010", false, false, 1, false}}) {
     const ButtonRotateLook look = ButtonRotateLook::For(c.disabled, c.theme, c.switchNoOverlay, c.night);
     EXPECT_EQ(look.Sprite, c.sprite) << c.theme << c.disabled;

@@ -1,6 +1,6 @@
-#include "game/gameplay/session/DragGeometry.h"
-
 #include <gtest/gtest.h>
+
+#include "game/gameplay/session/DragGeometry.h"
 
 namespace {
 
@@ -9,7 +9,8 @@ TEST(DragGeometryTest, HalvesRoundToTheEvenNeighbour) {
     float value;
     int expected;
   };
-  for (const Case c : {Case{2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {4.1f, 4}, {2.9f, 3}, {0.49f, 0}, {8.51f, 9}})
+  for (const Case c :
+       {Case{2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {4.1f, 4}, {2.9f, 3}, {0.49f, 0}, {8.51f, 9}})
     EXPECT_EQ(RoundHalfToEven(c.value), c.expected) << c.value;
 }
 

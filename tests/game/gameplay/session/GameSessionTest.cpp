@@ -1,8 +1,7 @@
-#include "game/gameplay/session/GameSession.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "game/gameplay/session/GameSession.h"
 #include "tests/game/gameplay/session/SessionTestSupport.h"
 
 namespace {
@@ -135,8 +134,8 @@ TEST_F(SessionTest, TimerStopsWhilePausedAndTheHintWaitsThreeSeconds) {
   draws = {{18, 1, 2}};
   session.onReset();
   // Only one 3 x 3 area is free: the square has exactly one position.
-  SetBoard({"##########", "##########", "##########", "##########", "##########", "##########",
-            "##########", "#######...", "#######...", "#######..."});
+  SetBoard({"##########", "##########", "##########", "##########", "##########", "##########", "##########",
+            "#######...", "#######...", "#######..."});
   session.ArmHint(100);
   session.SetPause(true);
   EXPECT_FALSE(session.FixedUpdate(0.02f, 104).has_value());
