@@ -107,7 +107,7 @@ void DragableBlockController::PutDraggingBlockBack(int draggingBlockIndex, Block
   engine::Node* node = block->GetNode();
   node->SetParent(_dragableRoots[static_cast<size_t>(draggingBlockIndex)], false);
   node->SetLocalPosition(_draggingBlockOrgPos);
-  node->SetLocalScale({TrayScale, TrayScale});
+  node->SetLocalScale({PutBackScale, PutBackScale});
 }
 
 void DragableBlockController::RegisterDragEvents(DragHandler onBegin, DragHandler onDrag, DragHandler onEnd) {

@@ -23,9 +23,10 @@ class DragableBlockController : public engine::Component {
  public:
   // Screen handlers: (block, screen position).
   using DragHandler = BlockComponent::TouchCallback;
-  // Horizontal distance between slots and the scale of a block in the tray.
-  static constexpr float SlotPitch = 330;
-  static constexpr float TrayScale = 0.5f;
+  // The scale of a block resting in the tray.
+  static constexpr float TrayScale = 0.56f;
+  // The scale a block that did not fit comes back at; it then pops to the tray scale.
+  static constexpr float PutBackScale = 0.5f;
 
   // Sets the tray up over the session's tray and booster; blocks and cells come from the pools,
   // dragged blocks go under dragZone.

@@ -297,9 +297,7 @@ void Gameplay::OnApplicationPause(bool /*paused*/) {
 
 void Gameplay::OnApplicationFocus(bool focused) {
   if (!focused || !_hasActivated || _currentDraggingBlock == nullptr) return;
-  BlockComponent* block = _currentDraggingBlock;
-  block->ScaleBlockCellWhenDrag(1);
-  block->ShowDropFailedAnimation();
+  _currentDraggingBlock->ScaleBlockCellWhenDrag(1);
   putDraggingBlockBack(false);
 }
 
@@ -406,6 +404,8 @@ void Gameplay::putDraggingBlockBack(bool force) {
   completePickUp();
   if (force) _currentDraggingBlock->ScaleBlockCellWhenDrag(1);
   UI.Tray->PutDraggingBlockBack(_draggingBlockIndex, _currentDraggingBlock);
+  // Back at half scale, it grows to its tray scale again.
+  _currentDraggingBlock->ShowDropFailedAnimation();
   _session->PutDraggingBlockBack();
   _currentDraggingBlock = nullptr;
   _draggingBlockIndex = -1;
