@@ -14,6 +14,10 @@
 namespace Scenes {
 namespace {
 
+// Horizontal distance between the tutorial tray's slots (the tutorial has no rotate button beside them).
+constexpr float kSlotPitch = 330;
+
+
 using engine::Color;
 using engine::Vec2;
 
@@ -92,7 +96,7 @@ void buildTutorial(engine::Scene& scene) {
   links.TrayRoot = trayBackdrop->GetNode();
   for (int slot = 0; slot < 3; ++slot)
     UiBuild::Child(links.TrayRoot, "Slot" + std::to_string(slot), {300, 300},
-                   {static_cast<float>(slot - 1) * DragableBlockController::SlotPitch, 0});
+                   {static_cast<float>(slot - 1) * kSlotPitch, 0});
   links.Tray = links.TrayRoot->AddComponent<DragableBlockController>();
 
   for (int i = 0; i < Tutorial::PulseMarkerCount; ++i)
