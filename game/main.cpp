@@ -9,5 +9,7 @@ int main(int argc, char** argv) {
   config.assetsEnvVar = "MOSARO_ASSETS";
   config.buildAssetsDir = MOSARO_ASSETS_DIR;
   Mosaro::ConfigureGame(config);
-  return engine::RunApplication(argc, argv, config);
+  const int status = engine::RunApplication(argc, argv, config);
+  Mosaro::ShutdownGame();
+  return status;
 }

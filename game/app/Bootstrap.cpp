@@ -1,5 +1,6 @@
 #include "game/app/Bootstrap.h"
 
+#include "game/app/host/GameManager.h"
 #include "game/app/host/SelkanApp.h"
 #include "game/app/scenes/Loading.h"
 #include "game/gameplay/deal/PieceDealer.h"
@@ -33,5 +34,7 @@ void ConfigureGame(engine::BootstrapConfig& config) {
     Scenes::RegisterGameplayScene();
   };
 }
+
+void ShutdownGame() { GameManager::Shutdown(); }
 
 }  // namespace Mosaro

@@ -8,4 +8,7 @@ namespace Mosaro {
 // Fills the first scene ("Entrance") and the registration of every game scene into the config.
 void ConfigureGame(engine::BootstrapConfig& config);
 
+// Ends the game's services after the host has stopped (called by main before it returns).
+void ShutdownGame();
+
 }  // namespace Mosaro

@@ -60,7 +60,7 @@ engine::Routine GameManager::Init() {
   co_await r.tracking->Init();
 }
 
-void GameManager::ResetForTests() {
+void GameManager::Shutdown() {
   Registry& r = registry();
   engine::DumpRegistry::Unregister("profile");
   r.tracking.reset();

@@ -39,6 +39,10 @@ class GameManager {
   // each service's initialisation to its end in turn.
   static engine::Routine Init();
 
-  // Drops every service (tests; the running game never calls it).
-  static void ResetForTests();
+  // Ends the services at the end of the run, while the process can still write files: the profile
+  // writes what it has not saved yet. (Left to static destruction, that write would run after the
+  // cipher library has been torn down.)
+  static void Shutdown();
+  // Drops every service (tests).
+  static void ResetForTests() { Shutdown(); }
 };
