@@ -21,7 +21,7 @@
 #include "game/gameplay/rotate/RotateOnboarding.h"
 #include "game/gameplay/savegame/GameDataService.h"
 #include "game/gameplay/session/DragableBlockController.h"
-#include "game/gameplay/session/GameplayCatalog.h"
+#include "game/gameplay/themes/ThemeCatalog.h"
 #include "game/gameplay/session/MemoryWallet.h"
 #include "game/gameplay/session/ProfileWallet.h"
 #include "game/gameplay/views/BestScoreEffect.h"
@@ -55,7 +55,7 @@ void Gameplay::OnDestroy() {
 BoardLook Gameplay::currentLook() const {
   BoardLook look;
   if (_profile != nullptr) {
-    look.Theme = GameplayCatalog::GetThemeById(_profile->GetCurrentThemeId());
+    look.Theme = Themes::Catalogue().GetThemeById(_profile->GetCurrentThemeId());
     look.Night = _profile->ThemeColor() == Profile::EThemeColor::Night;
   }
   return look;
