@@ -41,7 +41,7 @@ struct ShopConfig {
   struct RotatePackage {
     std::string Id;
     int Price = 0;   // coins
-    int Amount = 0;  // rotates
+    int Rotates = 0;  // rotate boosters ("amount" in the file)
   };
 
   LuckyOfferConfig LuckyOffer;

@@ -29,7 +29,7 @@ void RotateConfirm::OnActive(std::shared_ptr<ZZ::Data> data) {
   _data = std::dynamic_pointer_cast<RotateConfirmData>(data);
   if (!_data) _data = std::make_shared<RotateConfirmData>();
   Price->SetText(std::to_string(_data->RotationPackage.Price));
-  Amount->SetText(fmt::format("x{}", _data->RotationPackage.Amount));
+  Amount->SetText(fmt::format("x{}", _data->RotationPackage.Rotates));
   _xmasDecor->SetActive(_data->Look.IsXmas());
 }
 

@@ -124,9 +124,9 @@ TEST_F(ShippedShopDataTest, ShopConfigurationHasEverySection) {
   }
   ASSERT_GE(shop.RotatePackages.size(), 1u);
   for (const auto& pack : shop.RotatePackages) {
-    EXPECT_GT(pack.Amount, 0) << pack.Id;
+    EXPECT_GT(pack.Rotates, 0) << pack.Id;
     // Cheaper per booster than buying them one at a time in a game (50 coins).
-    EXPECT_LT(pack.Price, pack.Amount * 50) << pack.Id;
+    EXPECT_LT(pack.Price, pack.Rotates * 50) << pack.Id;
   }
 }
 
