@@ -22,6 +22,7 @@
 #include "game/gameplay/savegame/GameDataService.h"
 #include "game/gameplay/session/DragableBlockController.h"
 #include "game/gameplay/themes/ThemeCatalog.h"
+#include "game/gameplay/themes/ThemeListScene.h"
 #include "game/gameplay/session/MemoryWallet.h"
 #include "game/gameplay/session/ProfileWallet.h"
 #include "game/gameplay/views/BestScoreEffect.h"
@@ -271,6 +272,10 @@ void Gameplay::OnEnable() {
   for (auto topic : {ZMBus::Topic::COIN_CHANGE, ZMBus::Topic::CHANGE_THEME, ZMBus::Topic::CHANGE_THEME_COLOR})
     _bus->Subscribe(topic, _busSubscriber.get());
   _subscribed = true;
+  // A full-screen view that covered the screen (the theme list) may have changed the theme, the
+  // day/night mode or the coins while the screen was not listening.
+  refresh();
+  refreshCurrency();
 }
 
 void Gameplay::OnDisable() {
@@ -513,9 +518,8 @@ void Gameplay::showPauseMenu() {
 
 void Gameplay::showShop(int tabIndex) {
   if (_waitingForOpenShop) return;
-  // The shop is not part of the game yet: the game is saved as opening it requires, and the screen
-  // goes on without it.
-  if (!engine::SceneSystem::IsRegistered("Shop")) return;
+  // Until the shop exists, its first tab (the theme list) stands in for it.
+  const bool hasShop = engine::SceneSystem::IsRegistered("Shop");
   _session->SetPause(true);
   SaveGame();
   XPlayerPrefs::SetBool(KeyBadgeShop, true);
@@ -528,6 +532,11 @@ void Gameplay::showShop(int tabIndex) {
     _session->SetPause(false);
     UI.Tray->updateRotateCount();
   });
+  if (!hasShop) {
+    ZZ::SceneManager::View(ThemeList::kSceneName, true, true,
+                           std::make_shared<ThemeListData>(data->OnShown, data->OnHidden));
+    return;
+  }
   ZZ::SceneManager::View("Shop", true, true, data);
 }
 

@@ -11,6 +11,9 @@
 #include "game/app/storage/XPlayerPrefs.h"
 #include "game/monetization/config/RemoteConfigManager.h"
 #include "game/screens/home/Home.h"
+
+#include "engine/scene/Scene.h"
+#include "game/gameplay/themes/ThemeListScene.h"
 #include "game/screens/home/HomeCloudCache.h"
 #include "game/screens/popups/DeviceCalls.h"
 #include "game/screens/popups/LaterParts.h"
@@ -162,7 +165,14 @@ void Home::openShop(int tabIndex) {
     const Profile::ProfileService* profile = GameManager::ProfileService();
     if (profile != nullptr && !profile->IsPayingUser() && IsActiveAndEnabled()) StartRoutine(freeCoinsOffer());
   };
-  UI::Later::OpenViewIfBuilt("Shop", true, data);
+  if (engine::SceneSystem::IsRegistered("Shop")) {
+    UI::Later::OpenViewIfBuilt("Shop", true, data);
+    return;
+  }
+  // Until the shop exists, its first tab (the theme list) stands in for it.
+  auto themes = std::make_shared<Scenes::ThemeListData>(data->OnShown, data->OnHidden);
+  themes->OnPurchaseThemeSuccess = data->OnPurchaseThemeSuccess;
+  ZZ::SceneManager::View(Scenes::ThemeList::kSceneName, true, true, themes);
 }
 
 engine::Routine Home::freeCoinsOffer() {
