@@ -1,5 +1,7 @@
 #include "game/gameplay/tutorial/Tutorial.h"
 
+#include "game/gameplay/themes/ThemeCatalog.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -59,6 +61,10 @@ void Tutorial::OnActive(std::shared_ptr<ZZ::Data> data) {
   ZZ::Controller::OnActive(std::move(data));
   if (!_engine) return;
   _engine->OnActive();  // the tutorial theme is borrowed before anything is themed
+  if (const Profile::ProfileService* profile = GameManager::ProfileService()) {
+    _look.Theme = Themes::Catalogue().GetThemeById(profile->GetCurrentThemeId());
+    _look.Night = profile->ThemeColor() == Profile::EThemeColor::Night;
+  }
   _links.Tray->Init(_look, nullptr, nullptr);
   _tray.OnReset();
   _links.Tray->OnReset();
