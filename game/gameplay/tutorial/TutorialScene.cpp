@@ -110,6 +110,8 @@ void buildTutorial(engine::Scene& scene) {
   links.Hand->GetNode()->SetPivot({62.0f / 160.0f, 1.0f - 6.0f / 200.0f});
 
   links.Hint = UiBuild::Text(links.UiGroup, "Hint", "", 60, {1000, 150}, {0, 750});
+  // A hint longer than the screen is wide goes on to a second line instead of running off both edges.
+  links.Hint->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
   links.Skip = makeButton(links.UiGroup, "Skip", "SKIP", {230, 96}, {395, 880}, Color::FromHex("3A4270"), 44);
   links.Skip->GetNode()->GetComponentInChildren<engine::Label>()->SetColor(Color::White());
   buildPopup(links.UiGroup, links);
