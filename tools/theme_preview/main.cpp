@@ -87,6 +87,10 @@ void DrawPanel(engine::Renderer& r, const Data::Theme& t, bool day, float x0, fl
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && argv[1][0] == '-') {
+    std::printf("usage: %s [OUTPUT.png [ASSETS_DIR]]\n  draws every theme, day and night, on one sheet\n", argv[0]);
+    return argv[1] == std::string("--help") || argv[1] == std::string("-h") ? 0 : 2;
+  }
   const std::string output = argc > 1 ? argv[1] : "theme_preview.png";
   engine::Resources::SetRoot(argc > 2 ? argv[2] : MOSARO_ASSETS_FALLBACK);
   Data::DataService catalogue;
