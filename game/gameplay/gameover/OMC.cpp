@@ -1,10 +1,15 @@
 #include "game/gameplay/gameover/OMC.h"
 
 #include "engine/scene/Node.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/DrawSystem.h"
+#include "engine/ui/Image.h"
+#include "game/app/util/DeviceRatioHelper.h"
 #include "game/app/scenes/SceneManager.h"
 #include "game/app/scenes/ScreenScene.h"
 #include "game/gameplay/gameover/ContinueRules.h"
+#include "game/gameplay/gameover/OMCPicture.h"
 #include "game/gameplay/gameover/PopupPop.h"
 #include "game/gameplay/views/UiBuild.h"
 
@@ -29,8 +34,26 @@ void OMC::OnActive(std::shared_ptr<ZZ::Data> data) {
 }
 
 void OMC::buildBoardPicture() {
-  // The final board, drawn from the board itself so the picture is sharp at any size.
   while (_screenshot->ChildCount() > 0) _screenshot->Child(0)->Detach();
+  if (!showCapture()) buildMiniature();
+}
+
+bool OMC::showCapture() {
+  engine::Renderer* renderer = engine::DrawSystem::CurrentRenderer();
+  const CapturedTexture& capture = _data->ScreenShotTex;
+  if (renderer == nullptr || capture.Empty()) return false;
+  const PicturePixels area = OMCPicture::Crop(capture.width, capture.height, DeviceRatioHelper::Ratio());
+  const engine::Sprite sprite = renderer->Sprites().FromImage(OMCPicture::Cut(capture, area));
+  if (!sprite.IsValid()) return false;
+  engine::Node* picture = UiBuild::Child(_screenshot, "Picture", {PictureSide, PictureSide}, {0, 0});
+  auto* image = picture->AddComponent<engine::UiImage>();
+  image->SetDirectSprite(sprite);
+  image->SetNativeSize();
+  return true;
+}
+
+void OMC::buildMiniature() {
+  // Without a capture (no renderer drew the board) the final board is drawn from the model instead.
   UiBuild::Image(_screenshot, "Frame", "sprites/boards/board_panel.svg", {PictureSide + 22, PictureSide + 22},
                  {0, 0}, _data->Look.BackgroundColor());
   const BoardLook& look = _data->Look;

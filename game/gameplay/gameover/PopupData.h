@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/app/scenes/Data.h"
+#include "game/app/util/ScreenShotHelpers.h"
 #include "game/gameplay/board/BoardModel.h"
 #include "game/gameplay/views/BoardLook.h"
 
@@ -21,7 +22,9 @@ struct OMCData : public ZZ::Data {
   std::function<void()> OMCWithAds;
   // Refuse: the game ends.
   std::function<void()> OnCancel;
-  // The board as it stands (the popup shows its picture).
+  // The screen captured with the board on it, scaled (empty when nothing was drawn: no renderer).
+  CapturedTexture ScreenShotTex;
+  // The board as it stands: the popup draws a miniature of it when there is no capture.
   BoardGrid ScreenShotBoard;
   // The theme to draw it in.
   BoardLook Look;
