@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/DrawSystem.h"
 #include "engine/ui/Image.h"
-#include "game/app/util/DeviceRatioHelper.h"
 #include "game/app/scenes/SceneManager.h"
 #include "game/app/scenes/ScreenScene.h"
 #include "game/gameplay/gameover/ContinueRules.h"
@@ -17,7 +16,7 @@ namespace Scenes::Popups {
 
 namespace {
 // Side of the board picture and of one of its cells.
-constexpr float PictureSide = 514;
+constexpr float PictureSide = OMCPicture::Side;
 constexpr float PictureCell = PictureSide / 10.0f;
 }  // namespace
 
@@ -42,13 +41,12 @@ bool OMC::showCapture() {
   engine::Renderer* renderer = engine::DrawSystem::CurrentRenderer();
   const CapturedTexture& capture = _data->ScreenShotTex;
   if (renderer == nullptr || capture.Empty()) return false;
-  const PicturePixels area = OMCPicture::Crop(capture.width, capture.height, DeviceRatioHelper::Ratio());
-  const engine::Sprite sprite = renderer->Sprites().FromImage(OMCPicture::Cut(capture, area));
+  const engine::Sprite sprite = renderer->Sprites().FromImage(OMCPicture::Cut(capture, _data->ScreenShotArea));
   if (!sprite.IsValid()) return false;
+  // The cut is about the shown size already (the capture was scaled for it); any difference
+  // stretches smoothly rather than changing the popup's layout.
   engine::Node* picture = UiBuild::Child(_screenshot, "Picture", {PictureSide, PictureSide}, {0, 0});
-  auto* image = picture->AddComponent<engine::UiImage>();
-  image->SetDirectSprite(sprite);
-  image->SetNativeSize();
+  picture->AddComponent<engine::UiImage>()->SetDirectSprite(sprite);
   return true;
 }
 

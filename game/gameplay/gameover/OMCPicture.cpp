@@ -16,16 +16,23 @@ int OMCPicture::CaptureLimit(int screenWidth, int screenHeight) {
   return static_cast<int>(std::ceil(limit - 1e-6));
 }
 
-PicturePixels OMCPicture::Crop(int width, int height, float screenRatio) {
-  const float a = DeviceRatioHelper::DynamicValueForIOSMultiDevices(screenRatio, -2, -1, -2);
-  const float b = DeviceRatioHelper::DynamicValueForIOSMultiDevices(screenRatio, 2, -9, 3);
+PicturePixels OMCPicture::Crop(const engine::Rect& boardOnScreen, int screenWidth, int screenHeight,
+                               int pictureWidth, int pictureHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0 || pictureWidth <= 0 || pictureHeight <= 0) return {};
+  // The capture was scaled keeping its shape, so one factor per axis maps screen to picture pixels.
+  const float sx = static_cast<float>(pictureWidth) / static_cast<float>(screenWidth);
+  const float sy = static_cast<float>(pictureHeight) / static_cast<float>(screenHeight);
+  const engine::Vec2 centre{boardOnScreen.Center().x * sx, boardOnScreen.Center().y * sy};
+  const float boardSide = std::max(boardOnScreen.w * sx, boardOnScreen.h * sy);
+  const int side = std::min({static_cast<int>(std::lround(boardSide * (1.0f + 2.0f * Margin))), pictureWidth,
+                             pictureHeight});
+  if (side <= 0) return {};
   PicturePixels area;
-  area.w = std::min(Side, std::max(width, 0));
-  area.h = std::min(Side, std::max(height, 0));
-  const int x = static_cast<int>(std::floor(a + static_cast<float>(width - Side) * 0.5f));
-  const int y = static_cast<int>(std::floor(b + static_cast<float>(height - Side) * 0.58f));
-  area.x = std::clamp(x, 0, std::max(width - area.w, 0));
-  area.y = std::clamp(y, 0, std::max(height - area.h, 0));
+  area.w = side;
+  area.h = side;
+  const float half = static_cast<float>(side) * 0.5f;
+  area.x = std::clamp(static_cast<int>(std::lround(centre.x - half)), 0, pictureWidth - side);
+  area.y = std::clamp(static_cast<int>(std::lround(centre.y - half)), 0, pictureHeight - side);
   return area;
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/app/scenes/Data.h"
 #include "game/app/util/ScreenShotHelpers.h"
+#include "game/gameplay/gameover/OMCPicture.h"
 #include "game/gameplay/board/BoardModel.h"
 #include "game/gameplay/views/BoardLook.h"
 
@@ -24,6 +25,8 @@ struct OMCData : public ZZ::Data {
   std::function<void()> OnCancel;
   // The screen captured with the board on it, scaled (empty when nothing was drawn: no renderer).
   CapturedTexture ScreenShotTex;
+  // The square of the capture that holds the board (picture pixels).
+  PicturePixels ScreenShotArea;
   // The board as it stands: the popup draws a miniature of it when there is no capture.
   BoardGrid ScreenShotBoard;
   // The theme to draw it in.

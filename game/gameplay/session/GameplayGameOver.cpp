@@ -3,6 +3,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/DrawSystem.h"
 #include "game/app/bus/MessageBus.h"
 #include "game/app/profile/ProfileService.h"
@@ -15,6 +16,7 @@
 #include "game/gameplay/savegame/GameDataService.h"
 #include "game/gameplay/session/DragableBlockController.h"
 #include "game/gameplay/session/Gameplay.h"
+#include "game/gameplay/views/TileController.h"
 #include "game/gameplay/views/NoMoreMove.h"
 
 namespace Scenes {
@@ -33,6 +35,12 @@ engine::Routine Gameplay::corShowOMC(float delay) {
     const engine::PixelSize screen = renderer->OutputSize();
     data->ScreenShotTex = ScreenShotHelpers::CaptureScreen(
         *renderer, Popups::OMCPicture::CaptureLimit(screen.width, screen.height));
+    const engine::Rect board = UI.Tiles->GetNode()->WorldRect();
+    const engine::Vec2 low = engine::CanvasSpace::CanvasToScreen(board.Min());
+    const engine::Vec2 high = engine::CanvasSpace::CanvasToScreen(board.Max());
+    data->ScreenShotArea =
+        Popups::OMCPicture::Crop({low.x, low.y, high.x - low.x, high.y - low.y}, screen.width, screen.height,
+                                 data->ScreenShotTex.width, data->ScreenShotTex.height);
   }
   data->ScreenShotBoard = _session->Board().SaveGrid();
   data->Look = currentLook();

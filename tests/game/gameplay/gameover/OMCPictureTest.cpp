@@ -22,17 +22,18 @@ TEST(OMCPictureTest, CaptureSizeAndBoardSquareByScreenShape) {
   struct Case {
     const char* screen;
     int width, height;
-    int limit;              // the capture's size limit
-    int scaledW, scaledH;   // the scaled capture
-    PicturePixels crop;     // the square shown
+    engine::Rect board;    // the board on screen, pixels from the lower-left corner
+    int limit;             // the capture's size limit
+    int scaledW, scaledH;  // the scaled capture
+    PicturePixels crop;    // the square shown
   };
   const Case cases[] = {
-      // 16:9 phone (neither tablet nor tall): factor 1.1, offsets (-2, 3).
-      {"normal", 1080, 1920, 1008, 567, 1008, {24, 289, 514, 514}},
-      // Tall phone, ratio 2.165: factor 1.06, offsets (-1, -9).
-      {"tall", 1125, 2436, 1183, 546, 1183, {15, 379, 514, 514}},
-      // Tablet 4:3: factor 1.46, offsets (-2, 2).
-      {"tablet", 1536, 2048, 1003, 752, 1003, {117, 285, 514, 514}},
+      // 16:9 phone (neither tablet nor tall): factor 1.1; the picture is 0.525 of the screen.
+      {"normal", 1080, 1920, {55, 515, 970, 970}, 1008, 567, 1008, {14, 255, 540, 540}},
+      // Tall phone, ratio 2.165: factor 1.06; the board sits higher on the taller screen.
+      {"tall", 1125, 2436, {60, 900, 1000, 1000}, 1183, 546, 1183, {14, 422, 515, 515}},
+      // Tablet 4:3: factor 1.46.
+      {"tablet", 1536, 2048, {283, 500, 970, 970}, 1003, 752, 1003, {124, 230, 504, 504}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -40,16 +41,17 @@ TEST(OMCPictureTest, CaptureSizeAndBoardSquareByScreenShape) {
     const CapturedTexture scaled = ScreenShotHelpers::ScaleTexture(Blank(c.width, c.height), c.limit);
     EXPECT_EQ(scaled.width, c.scaledW);
     EXPECT_EQ(scaled.height, c.scaledH);
-    const float ratio = static_cast<float>(c.height) / static_cast<float>(c.width);
-    EXPECT_EQ(OMCPicture::Crop(scaled.width, scaled.height, ratio), c.crop);
+    EXPECT_EQ(OMCPicture::Crop(c.board, c.width, c.height, scaled.width, scaled.height), c.crop);
   }
 }
 
-TEST(OMCPictureTest, SquareStaysInsideSmallOrOddPictures) {
-  // A picture smaller than the square is shown whole.
-  EXPECT_EQ(OMCPicture::Crop(300, 400, 1.78f), (PicturePixels{0, 0, 300, 400}));
-  // Offsets that would reach past the lower-left corner are held at the edge.
-  EXPECT_EQ(OMCPicture::Crop(514, 514, 2.1f), (PicturePixels{0, 0, 514, 514}));
+TEST(OMCPictureTest, SquareStaysInsideThePicture) {
+  // A board touching the top edge: the square moves down to stay inside.
+  EXPECT_EQ(OMCPicture::Crop({500, 1000, 1000, 1000}, 2000, 2000, 1000, 1000), (PicturePixels{235, 470, 530, 530}));
+  // A board wider than a narrow picture: the square shrinks to the picture.
+  EXPECT_EQ(OMCPicture::Crop({0, 0, 1000, 1000}, 1000, 1000, 300, 400), (PicturePixels{0, 50, 300, 300}));
+  // Nothing drawn, nothing cut.
+  EXPECT_EQ(OMCPicture::Crop({0, 0, 100, 100}, 1000, 1000, 0, 0), PicturePixels{});
   EXPECT_EQ(OMCPicture::CaptureLimit(0, 1920), 0);
 }
 
