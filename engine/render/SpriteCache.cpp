@@ -237,11 +237,11 @@ Sprite SpriteCache::placeholder(FileInfo& info) {
 
 Sprite SpriteCache::FromImage(const Image& image) {
   Sprite sprite;
-  const size_t expected = static_cast<size_t>(std::max(image.width, 0)) *
-                          static_cast<size_t>(std::max(image.height, 0)) * 4;
+  const size_t expected =
+      static_cast<size_t>(std::max(image.width, 0)) * static_cast<size_t>(std::max(image.height, 0)) * 4;
   if (image.Empty() || image.rgba.size() < expected || renderer_ == nullptr) return sprite;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
   if (texture == nullptr) {
     Log::Warning("A {}x{} picture could not become a texture: {}", image.width, image.height, SDL_GetError());
     return sprite;

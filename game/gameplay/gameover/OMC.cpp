@@ -1,7 +1,7 @@
 #include "game/gameplay/gameover/OMC.h"
 
-#include "engine/scene/Node.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/DrawSystem.h"
 #include "engine/ui/Image.h"
@@ -41,7 +41,8 @@ bool OMC::showCapture() {
   engine::Renderer* renderer = engine::DrawSystem::CurrentRenderer();
   const CapturedTexture& capture = _data->ScreenShotTex;
   if (renderer == nullptr || capture.Empty()) return false;
-  const engine::Sprite sprite = renderer->Sprites().FromImage(OMCPicture::Cut(capture, _data->ScreenShotArea));
+  const engine::Sprite sprite =
+      renderer->Sprites().FromImage(OMCPicture::Cut(capture, _data->ScreenShotArea));
   if (!sprite.IsValid()) return false;
   // The cut is about the shown size already (the capture was scaled for it); any difference
   // stretches smoothly rather than changing the popup's layout.

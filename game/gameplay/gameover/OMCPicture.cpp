@@ -24,8 +24,8 @@ PicturePixels OMCPicture::Crop(const engine::Rect& boardOnScreen, int screenWidt
   const float sy = static_cast<float>(pictureHeight) / static_cast<float>(screenHeight);
   const engine::Vec2 centre{boardOnScreen.Center().x * sx, boardOnScreen.Center().y * sy};
   const float boardSide = std::max(boardOnScreen.w * sx, boardOnScreen.h * sy);
-  const int side = std::min({static_cast<int>(std::lround(boardSide * (1.0f + 2.0f * Margin))), pictureWidth,
-                             pictureHeight});
+  const int side = std::min(
+      {static_cast<int>(std::lround(boardSide * (1.0f + 2.0f * Margin))), pictureWidth, pictureHeight});
   if (side <= 0) return {};
   PicturePixels area;
   area.w = side;
@@ -52,9 +52,10 @@ engine::Image OMCPicture::Cut(const CapturedTexture& capture, const PicturePixel
   uint8_t* out = image.rgba.data();
   // The capture's rows run from the bottom up, the picture's from the top down.
   for (int y = y1 - 1; y >= y0; --y) {
-    const uint8_t* in = &capture.pixels[(static_cast<size_t>(y) * static_cast<size_t>(capture.width) +
-                                         static_cast<size_t>(x0)) *
-                                        channels];
+    const uint8_t* in =
+        &capture
+             .pixels[(static_cast<size_t>(y) * static_cast<size_t>(capture.width) + static_cast<size_t>(x0)) *
+                     channels];
     for (int x = x0; x < x1; ++x, in += channels, out += 4) {
       out[0] = in[0];
       out[1] = in[1];

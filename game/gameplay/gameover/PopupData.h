@@ -5,8 +5,8 @@
 
 #include "game/app/scenes/Data.h"
 #include "game/app/util/ScreenShotHelpers.h"
-#include "game/gameplay/gameover/OMCPicture.h"
 #include "game/gameplay/board/BoardModel.h"
+#include "game/gameplay/gameover/OMCPicture.h"
 #include "game/gameplay/views/BoardLook.h"
 
 class IGameCloud;

@@ -7,8 +7,8 @@
 #include "engine/ui/DrawSystem.h"
 #include "game/app/bus/MessageBus.h"
 #include "game/app/profile/ProfileService.h"
-#include "game/app/util/ScreenShotHelpers.h"
 #include "game/app/scenes/SceneManager.h"
+#include "game/app/util/ScreenShotHelpers.h"
 #include "game/gameplay/gameover/ContinueRules.h"
 #include "game/gameplay/gameover/GameoverPopup.h"
 #include "game/gameplay/gameover/OMC.h"
@@ -16,8 +16,8 @@
 #include "game/gameplay/savegame/GameDataService.h"
 #include "game/gameplay/session/DragableBlockController.h"
 #include "game/gameplay/session/Gameplay.h"
-#include "game/gameplay/views/TileController.h"
 #include "game/gameplay/views/NoMoreMove.h"
+#include "game/gameplay/views/TileController.h"
 
 namespace Scenes {
 

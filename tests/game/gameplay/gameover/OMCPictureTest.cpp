@@ -47,7 +47,8 @@ TEST(OMCPictureTest, CaptureSizeAndBoardSquareByScreenShape) {
 
 TEST(OMCPictureTest, SquareStaysInsideThePicture) {
   // A board touching the top edge: the square moves down to stay inside.
-  EXPECT_EQ(OMCPicture::Crop({500, 1000, 1000, 1000}, 2000, 2000, 1000, 1000), (PicturePixels{235, 470, 530, 530}));
+  EXPECT_EQ(OMCPicture::Crop({500, 1000, 1000, 1000}, 2000, 2000, 1000, 1000),
+            (PicturePixels{235, 470, 530, 530}));
   // A board wider than a narrow picture: the square shrinks to the picture.
   EXPECT_EQ(OMCPicture::Crop({0, 0, 1000, 1000}, 1000, 1000, 300, 400), (PicturePixels{0, 50, 300, 300}));
   // Nothing drawn, nothing cut.
@@ -59,7 +60,8 @@ TEST(OMCPictureTest, CutFlipsRowsToTopFirstAndAddsOpaqueAlpha) {
   // 3 x 2 capture, rows from the bottom: each pixel's red is 10 x (row from bottom) + column.
   CapturedTexture capture = Blank(3, 2);
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) capture.pixels[static_cast<size_t>(y * 3 + x) * 3] = static_cast<uint8_t>(10 * y + x);
+    for (int x = 0; x < 3; ++x)
+      capture.pixels[static_cast<size_t>(y * 3 + x) * 3] = static_cast<uint8_t>(10 * y + x);
   const engine::Image cut = OMCPicture::Cut(capture, {1, 0, 2, 2});
   ASSERT_EQ(cut.width, 2);
   ASSERT_EQ(cut.height, 2);
