@@ -235,6 +235,27 @@ Sprite SpriteCache::placeholder(FileInfo& info) {
   return sprite;
 }
 
+Sprite SpriteCache::FromImage(const Image& image) {
+  Sprite sprite;
+  const size_t expected =
+      static_cast<size_t>(std::max(image.width, 0)) * static_cast<size_t>(std::max(image.height, 0)) * 4;
+  if (image.Empty() || image.rgba.size() < expected || renderer_ == nullptr) return sprite;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
+  if (texture == nullptr) {
+    Log::Warning("A {}x{} picture could not become a texture: {}", image.width, image.height, SDL_GetError());
+    return sprite;
+  }
+  // Image rows run from the top down, as SDL textures do: the bytes go up unchanged.
+  SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  sprite.texture = std::make_shared<Texture>(texture, image.width, image.height, lifetime_);
+  sprite.source = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+  sprite.nativeSize = {static_cast<float>(image.width), static_cast<float>(image.height)};
+  return sprite;
+}
+
 TexturePtr SpriteCache::upload(SDL_Surface* surface) {
   SDL_Texture* texture = renderer_ != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   const int w = surface->w;

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "engine/core/Math.h"
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
@@ -41,6 +42,10 @@ class SpriteCache {
   // The sprite rasterised at a pixel scale (pixels per native unit), bucketed; the choice for
   // nine-slices, whose corners must keep one scale however the sprite is stretched.
   Sprite GetAtScale(std::string_view path, float pixelsPerUnit);
+  // A sprite of a picture in memory (a screen capture), one texture pixel per native unit. Not
+  // cached: the sprite's holders own the texture, which draws nothing once the renderer is gone.
+  // An empty picture, or no renderer, gives an invalid sprite.
+  Sprite FromImage(const Image& image);
   // The native size of a file in canvas units (SVG: its width and height; PNG: its pixels);
   // a missing file gives the placeholder's size (64 x 64).
   Vec2 NativeSize(std::string_view path);

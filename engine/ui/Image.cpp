@@ -31,6 +31,10 @@ void UiImage::SetFillAmount(float amount) {
 }
 
 void UiImage::SetNativeSize() {
+  if (direct_.IsValid()) {
+    GetNode()->SetSize(direct_.nativeSize);
+    return;
+  }
   Renderer* renderer = DrawSystem::CurrentRenderer();
   if (ActiveSprite().empty()) return;
   if (renderer == nullptr) {
@@ -66,7 +70,7 @@ void UiImage::Draw(UiDrawContext& context, const UiWalkState& state) {
   if (place.rect.w <= 0 || place.rect.h <= 0) return;
   Renderer& r = context.Target();
 
-  if (ActiveSprite().empty()) {
+  if (ActiveSprite().empty() && !direct_.IsValid()) {
     const float radius = cornerRadius_ * context.Mapping().scale * std::min(place.scale.x, place.scale.y);
     if (radius > 0.5f && place.rotation == 0.0f) {
       r.FillRoundedRect(place.Snapped(), std::round(radius), color);
@@ -77,7 +81,7 @@ void UiImage::Draw(UiDrawContext& context, const UiWalkState& state) {
   }
 
   const float ppu = context.Mapping().scale * std::max(place.scale.x, place.scale.y);
-  const engine::Sprite* sprite = Fetch(r, {place.rect.w, place.rect.h}, ppu);
+  const engine::Sprite* sprite = direct_.IsValid() ? &direct_ : Fetch(r, {place.rect.w, place.rect.h}, ppu);
   if (sprite == nullptr) return;
 
   if (type_ == Type::Sliced && sprite->HasBorders() && place.rotation == 0.0f) {

@@ -36,6 +36,17 @@ class UiImage : public Graphic {
   // The sprite drawn now.
   const std::string& ActiveSprite() const { return override_.empty() ? sprite_ : override_; }
 
+  // A sprite shown as it is, before any named one: a picture made at run time (a screen capture
+  // turned into a sprite by SpriteCache::FromImage). The image shares its texture, so it stays
+  // valid while set; once its renderer is gone it draws nothing.
+  void SetDirectSprite(const engine::Sprite& sprite) { direct_ = sprite; }
+  // Back to the named sprite (or the solid colour).
+  void ClearDirectSprite() { direct_ = {}; }
+  // Whether a direct sprite is set.
+  bool HasDirectSprite() const { return direct_.IsValid(); }
+  // The direct sprite (invalid when none).
+  const engine::Sprite& DirectSprite() const { return direct_; }
+
   Type GetType() const { return type_; }
   void SetType(Type type) { type_ = type; }
   // Part shown of a filled image, 0..1.
@@ -50,7 +61,8 @@ class UiImage : public Graphic {
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool value) { preserveAspect_ = value; }
 
-  // Resizes the node to the sprite's own size in canvas units (needs a running renderer).
+  // Resizes the node to the sprite's own size in canvas units (needs a running renderer unless a
+  // direct sprite is set).
   void SetNativeSize();
 
   void Draw(UiDrawContext& context, const UiWalkState& state) override;
@@ -66,6 +78,8 @@ class UiImage : public Graphic {
   FillOrigin fillOrigin_ = FillOrigin::Left;
   float cornerRadius_ = 0.0f;
   bool preserveAspect_ = false;
+  // The sprite set directly; drawn instead of the named one while valid.
+  engine::Sprite direct_;
   // Cache of the last fetched sprite.
   engine::Sprite cached_;
   const Renderer* cachedRenderer_ = nullptr;

@@ -1,10 +1,14 @@
 #include "game/gameplay/gameover/OMC.h"
 
+#include "engine/render/SpriteCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/DrawSystem.h"
+#include "engine/ui/Image.h"
 #include "game/app/scenes/SceneManager.h"
 #include "game/app/scenes/ScreenScene.h"
 #include "game/gameplay/gameover/ContinueRules.h"
+#include "game/gameplay/gameover/OMCPicture.h"
 #include "game/gameplay/gameover/PopupPop.h"
 #include "game/gameplay/views/UiBuild.h"
 
@@ -12,7 +16,7 @@ namespace Scenes::Popups {
 
 namespace {
 // Side of the board picture and of one of its cells.
-constexpr float PictureSide = 514;
+constexpr float PictureSide = OMCPicture::Side;
 constexpr float PictureCell = PictureSide / 10.0f;
 }  // namespace
 
@@ -29,8 +33,26 @@ void OMC::OnActive(std::shared_ptr<ZZ::Data> data) {
 }
 
 void OMC::buildBoardPicture() {
-  // The final board, drawn from the board itself so the picture is sharp at any size.
   while (_screenshot->ChildCount() > 0) _screenshot->Child(0)->Detach();
+  if (!showCapture()) buildMiniature();
+}
+
+bool OMC::showCapture() {
+  engine::Renderer* renderer = engine::DrawSystem::CurrentRenderer();
+  const CapturedTexture& capture = _data->ScreenShotTex;
+  if (renderer == nullptr || capture.Empty()) return false;
+  const engine::Sprite sprite =
+      renderer->Sprites().FromImage(OMCPicture::Cut(capture, _data->ScreenShotArea));
+  if (!sprite.IsValid()) return false;
+  // The cut is about the shown size already (the capture was scaled for it); any difference
+  // stretches smoothly rather than changing the popup's layout.
+  engine::Node* picture = UiBuild::Child(_screenshot, "Picture", {PictureSide, PictureSide}, {0, 0});
+  picture->AddComponent<engine::UiImage>()->SetDirectSprite(sprite);
+  return true;
+}
+
+void OMC::buildMiniature() {
+  // Without a capture (no renderer drew the board) the final board is drawn from the model instead.
   UiBuild::Image(_screenshot, "Frame", "sprites/boards/board_panel.svg", {PictureSide + 22, PictureSide + 22},
                  {0, 0}, _data->Look.BackgroundColor());
   const BoardLook& look = _data->Look;

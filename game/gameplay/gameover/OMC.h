@@ -33,8 +33,12 @@ class OMC : public ZZ::Controller {
  private:
   // The close button: cancel (or just close).
   void onClose();
-  // Builds the board picture.
+  // Shows the board picture: the cut of the capture, or the miniature when there is none.
   void buildBoardPicture();
+  // Shows the board's square of the capture; false when there is no capture or no renderer.
+  bool showCapture();
+  // Draws the final board from the model (no capture could be taken).
+  void buildMiniature();
 
   std::shared_ptr<OMCData> _data;
   bool _connected = false;

@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "game/app/scenes/Data.h"
+#include "game/app/util/ScreenShotHelpers.h"
 #include "game/gameplay/board/BoardModel.h"
+#include "game/gameplay/gameover/OMCPicture.h"
 #include "game/gameplay/views/BoardLook.h"
 
 class IGameCloud;
@@ -21,7 +23,11 @@ struct OMCData : public ZZ::Data {
   std::function<void()> OMCWithAds;
   // Refuse: the game ends.
   std::function<void()> OnCancel;
-  // The board as it stands (the popup shows its picture).
+  // The screen captured with the board on it, scaled (empty when nothing was drawn: no renderer).
+  CapturedTexture ScreenShotTex;
+  // The square of the capture that holds the board (picture pixels).
+  PicturePixels ScreenShotArea;
+  // The board as it stands: the popup draws a miniature of it when there is no capture.
   BoardGrid ScreenShotBoard;
   // The theme to draw it in.
   BoardLook Look;

@@ -1,17 +1,23 @@
 // The continue offer and the game-over sequence of the game screen.
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/DrawSystem.h"
 #include "game/app/bus/MessageBus.h"
 #include "game/app/profile/ProfileService.h"
 #include "game/app/scenes/SceneManager.h"
+#include "game/app/util/ScreenShotHelpers.h"
 #include "game/gameplay/gameover/ContinueRules.h"
 #include "game/gameplay/gameover/GameoverPopup.h"
 #include "game/gameplay/gameover/OMC.h"
+#include "game/gameplay/gameover/OMCPicture.h"
 #include "game/gameplay/savegame/GameDataService.h"
 #include "game/gameplay/session/DragableBlockController.h"
 #include "game/gameplay/session/Gameplay.h"
 #include "game/gameplay/views/NoMoreMove.h"
+#include "game/gameplay/views/TileController.h"
 
 namespace Scenes {
 
@@ -24,6 +30,18 @@ engine::Routine Gameplay::corShowOMC(float delay) {
   }
   co_await engine::WaitForEndOfFrame();
   auto data = std::make_shared<Popups::OMCData>();
+  // The frame just drawn is the board without the hidden objects (every host draws each frame).
+  if (engine::Renderer* renderer = engine::DrawSystem::CurrentRenderer()) {
+    const engine::PixelSize screen = renderer->OutputSize();
+    data->ScreenShotTex = ScreenShotHelpers::CaptureScreen(
+        *renderer, Popups::OMCPicture::CaptureLimit(screen.width, screen.height));
+    const engine::Rect board = UI.Tiles->GetNode()->WorldRect();
+    const engine::Vec2 low = engine::CanvasSpace::CanvasToScreen(board.Min());
+    const engine::Vec2 high = engine::CanvasSpace::CanvasToScreen(board.Max());
+    data->ScreenShotArea =
+        Popups::OMCPicture::Crop({low.x, low.y, high.x - low.x, high.y - low.y}, screen.width, screen.height,
+                                 data->ScreenShotTex.width, data->ScreenShotTex.height);
+  }
   data->ScreenShotBoard = _session->Board().SaveGrid();
   data->Look = currentLook();
   co_await engine::WaitForSeconds{0.2f};
