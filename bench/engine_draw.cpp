@@ -50,9 +50,8 @@ void BM_UiFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = width * 16 / 9;
   auto renderer = engine::OffscreenRenderer::Create(width, height);
-  engine::CanvasSpace::SetScreenPixels(width, height);
-  engine::DrawSystem::SetCurrentRenderer(renderer.get());
-  engine::FrameRunner runner(renderer.get());
+  engine::FrameRunner runner;
+  runner.UseRenderer(renderer.get());
   engine::HeadlessClock clock(1.0 / 60.0);
   engine::FrameClock::Reset();
   engine::SceneSystem::Register("Cards", BuildCards);

@@ -37,9 +37,8 @@ void BM_GameplayDragFrame(benchmark::State& state) {
   engine::Resources::SetRoot(MOSARO_ASSETS_DIR);
 
   auto renderer = engine::OffscreenRenderer::Create(width, height);
-  engine::CanvasSpace::SetScreenPixels(width, height);
-  engine::DrawSystem::SetCurrentRenderer(renderer.get());
-  engine::FrameRunner runner(renderer.get());
+  engine::FrameRunner runner;
+  runner.UseRenderer(renderer.get());
   engine::HeadlessClock clock(1.0 / 60.0);
   engine::FrameClock::Reset();
 

@@ -29,6 +29,9 @@ class FrameRunner {
   // The renderer drawn into.
   Renderer* Target() const { return renderer_; }
   void SetTarget(Renderer* renderer) { renderer_ = renderer; }
+  // Makes a renderer the one this runner draws into and the UI draws and measures with: the draw
+  // system's current renderer and the canvas mapped onto its output size (nullptr: no drawing).
+  void UseRenderer(Renderer* renderer);
 
  private:
   Renderer* renderer_;

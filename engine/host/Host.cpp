@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Input.h"
 
 namespace engine {
@@ -42,12 +41,7 @@ Host* Host::Current() {
 
 void Host::UseRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_ = std::move(renderer);
-  frames_.SetTarget(renderer_.get());
-  DrawSystem::SetCurrentRenderer(renderer_.get());
-  if (renderer_) {
-    const PixelSize size = renderer_->OutputSize();
-    CanvasSpace::SetScreenPixels(size.width, size.height);
-  }
+  frames_.UseRenderer(renderer_.get());
 }
 
 bool Host::LoadFirstScene(const std::string& name) {

@@ -41,9 +41,7 @@ class UiFixture : public ::testing::Test {
   void UseRenderer(int width, int height) {
     renderer = engine::OffscreenRenderer::Create(width, height);
     ASSERT_NE(renderer, nullptr);
-    engine::CanvasSpace::SetScreenPixels(width, height);
-    engine::DrawSystem::SetCurrentRenderer(renderer.get());
-    runner.SetTarget(renderer.get());
+    runner.UseRenderer(renderer.get());
   }
 
   // Builds and loads a scene with an event system and one root canvas ("Canvas"); returns the scene.
