@@ -32,7 +32,9 @@ TEST_F(SaveGameHelperTest, StoresTheRecordEncipheredUnderItsKey) {
   ASSERT_TRUE(helper.Save(data));
 
   const std::string stored = engine::PlayerPrefs::GetString("gameplay_data");
-  EXPECT_EQ(stored.find("131"), std::string::npos);  // not readable in the clear
+  // Not readable in the clear. (A short number could turn up in Base64 text by chance; a field name
+  // of eight letters practically cannot.)
+  EXPECT_EQ(stored.find("HasSaved"), std::string::npos);
   EXPECT_EQ(EncryptionUtil::Decrypt(stored), GameData::ToJson(data));
 
   // Durable: a new store on the same file reads it back.
