@@ -10,7 +10,6 @@
 #include "game/monetization/config/RemoteConfigManager.h"
 #include "game/screens/entrance/Entrance.h"
 #include "game/screens/home/Home.h"
-#include "game/screens/placeholders/PlaceholderScenes.h"
 #include "game/screens/popups/PopupScenes.h"
 
 namespace Mosaro {
@@ -25,12 +24,10 @@ void ConfigureGame(engine::BootstrapConfig& config) {
     });
     Scenes::RegisterLoadingScene();
     Scenes::RegisterEntranceScene();
-    Scenes::RegisterPlaceholderScenes();
     Scenes::RegisterThemeListScene();
-    Scenes::RegisterTutorialScene();  // replaces the placeholder "Tutorial"
+    Scenes::RegisterTutorialScene();
     Scenes::RegisterHomeScene();
     Scenes::Popups::RegisterGeneralPopupScenes();
-    // The real game screen takes the name of its placeholder.
     Scenes::RegisterGameplayScene();
   };
 }

@@ -14,9 +14,9 @@
 #include "game/app/managers/TrackingService.h"
 #include "game/app/profile/ProfileService.h"
 #include "game/app/scenes/SceneManager.h"
+#include "game/gameplay/session/GameplayData.h"
 #include "game/monetization/config/RemoteConfigManager.h"
 #include "game/monetization/config/RemoteConfigsManager.h"
-#include "game/screens/placeholders/PlaceholderScenes.h"
 
 namespace Scenes {
 
